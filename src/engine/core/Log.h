@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+
+#include <fmt/core.h>
+#include <string_view>
+
+namespace zq {
+
+/// Writes one console line. Main thread only.
+void printLine(std::string_view line);
+
+template <class... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    printLine(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    printLine("error: " + fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Sends the lines to `sink` instead of the console while the subscription lives.
+Subscription redirectLog(std::function<void(std::string_view)> sink);
+
+} // namespace zq
