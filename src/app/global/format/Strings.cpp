@@ -1,9 +1,10 @@
 #include "app/global/format/Strings.h"
 
+#include "engine/io/Crypto.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 namespace zq {
 namespace {
@@ -72,15 +73,7 @@ std::string getModuleFileName(std::string_view path) {
 }
 
 std::string getMD5(std::string_view text) {
-    if (text.empty())
-        return {};
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned i = 0; i < size; ++i)
-        hex += fmt::format("{:02x}", digest[i]);
-    return hex;
+    return text.empty() ? std::string() : md5Hex(text);
 }
 
 } // namespace zq

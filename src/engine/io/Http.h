@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zq {
+
+struct HttpRequest {
+    std::string url;
+    /// With a body the request is a POST, otherwise a GET.
+    std::optional<std::string> body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// Seconds for the whole exchange, for the connection, and for a silence; 0 sets no limit.
+    double timeout = 10;
+    double connectTimeout = 0;
+    double stallTimeout = 0;
+    /// A longer answer fails.
+    std::uint64_t maxBytes = 8 << 20;
+    /// Without this, only loopback may be reached unencrypted.
+    bool allowPlainHttp = false;
+};
+
+enum class HttpError { none, badAddress, network, timeout, tooLarge, notStored };
+
+struct HttpResponse {
+    /// 0, and no body, when the exchange failed.
+    int status = 0;
+    std::string body;
+    HttpError error = HttpError::none;
+
+    [[nodiscard]] bool ok() const { return status / 100 == 2; }
+};
+
+/// What has come of an answer since the last frame.
+struct HttpChunk {
+    int status = 0;
+    std::string_view bytes;
+    /// The length of the whole body, when the server has announced it.
+    std::optional<std::uint64_t> length;
+};
+
+/// HTTP requests that never hold up a frame. Callbacks run inside `poll`, never inside `send`.
+class Http {
+public:
+    using OnResponse = std::function<void(const HttpResponse&)>;
+    /// Answers false to end the request with `HttpError::notStored`.
+    using OnChunk = std::function<bool(const HttpChunk&)>;
+
+    Http();
+    ~Http();
+
+    /// `onResponse` is called once, unless the subscription is dropped first, which aborts the request.
+    /// With `onChunk` the body goes there piece by piece instead of into the response.
+    Subscription send(const HttpRequest& request, OnResponse onResponse, OnChunk onChunk = {});
+
+    /// Moves every request on; call it once per frame.
+    void poll();
+    [[nodiscard]] std::size_t pendingCount() const;
+
+private:
+    struct Pool;
+    std::unique_ptr<Pool> pool_;
+};
+
+/// Percent-encodes a text for a query value or one step of a path.
+[[nodiscard]] std::string urlEncode(std::string_view text);
+
+Http& http();
+
+} // namespace zq

@@ -1,0 +1,154 @@
+#include "engine/io/HttpTransfer.h"
+
+#include <cstdlib>
+
+namespace zq {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+long milliseconds(double seconds) {
+    return static_cast<long>(seconds * 1000);
+}
+
+std::string partOf(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    std::string result = curl_url_get(url, part, &text, 0) == CURLUE_OK ? text : "";
+    curl_free(text);
+    return result;
+}
+
+HttpError errorOf(CURLcode code) {
+    switch (code) {
+    case CURLE_OK: return HttpError::none;
+    case CURLE_OPERATION_TIMEDOUT: return HttpError::timeout;
+    case CURLE_WRITE_ERROR: return HttpError::tooLarge;
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::badAddress;
+    default: return HttpError::network;
+    }
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, Http::OnResponse onResponse, Http::OnChunk onChunk)
+    : multi_(multi),
+      onResponse_(std::move(onResponse)),
+      onChunk_(std::move(onChunk)),
+      bytesAllowed_(request.maxBytes),
+      stallTimeout_(request.stallTimeout) {
+    if (!setAddress(request)) {
+        outcome_ = HttpError::badAddress;
+        return;
+    }
+    setOptions(request);
+    if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK)
+        outcome_ = HttpError::network;
+}
+
+HttpTransfer::~HttpTransfer() {
+    close();
+}
+
+bool HttpTransfer::setAddress(const HttpRequest& request) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
+        return false;
+    const std::string host = partOf(url.get(), CURLUPART_HOST);
+    const bool loopback = host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+    if (loopback)
+        curl_easy_setopt(easy_.get(), CURLOPT_NOPROXY, "*");
+    // The list binds redirects too, so an encrypted request is never led to a plain address.
+    const bool plain = partOf(url.get(), CURLUPART_SCHEME) == "http" && (loopback || request.allowPlainHttp);
+    return curl_easy_setopt(easy_.get(), CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https") == CURLE_OK &&
+           curl_easy_setopt(easy_.get(), CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+}
+
+void HttpTransfer::setOptions(const HttpRequest& request) {
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); };
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &receive);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
+    set(CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
+    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_TIMEOUT_MS, milliseconds(request.timeout));
+    set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
+
+    // A folder of certificates is read on demand, while parsing the system's whole bundle would cost several frames.
+    const char* bundle = std::getenv("SSL_CERT_FILE");
+    if (bundle || curl_version_info(CURLVERSION_NOW)->capath)
+        set(CURLOPT_CAINFO, bundle);
+
+    for (const auto& [name, value] : request.headers)
+        if (const std::string line = name + ": " + value; line.find_first_of("\r\n") == std::string::npos)
+            headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    set(CURLOPT_HTTPHEADER, headers_.get());
+    if (request.body) {
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        set(CURLOPT_COPYPOSTFIELDS, request.body->c_str());
+    }
+}
+
+// Counted here because libcurl's own size limit believes the announced length.
+std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t count, void* self) {
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    const std::size_t length = size * count;
+    if (length > transfer.bytesAllowed_)
+        return CURL_WRITEFUNC_ERROR;
+    transfer.bytesAllowed_ -= length;
+    transfer.body_.append(bytes, length);
+    transfer.lastHeard_ = Ticks::now();
+    return length;
+}
+
+void HttpTransfer::collectResults(CURLM* multi) {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        HttpTransfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->outcome_ = errorOf(message->data.result);
+    }
+}
+
+void HttpTransfer::deliver() {
+    if (!closed_ && onChunk_ && !body_.empty())
+        deliverChunk();
+    if (!closed_ && !outcome_ && stalled())
+        outcome_ = HttpError::timeout;
+    if (closed_ || !outcome_)
+        return;
+    const HttpResponse response = *outcome_ == HttpError::none
+                                      ? HttpResponse{.status = status(), .body = std::move(body_)}
+                                      : HttpResponse{.error = *outcome_};
+    close();
+    if (onResponse_)
+        onResponse_(response);
+}
+
+void HttpTransfer::deliverChunk() {
+    const std::string bytes = std::exchange(body_, {});
+    HttpChunk chunk{.status = status(), .bytes = bytes};
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        chunk.length = length;
+    if (!onChunk_(chunk))
+        outcome_ = HttpError::notStored;
+}
+
+void HttpTransfer::close() {
+    if (!std::exchange(closed_, true))
+        curl_multi_remove_handle(multi_, easy_.get());
+}
+
+int HttpTransfer::status() const {
+    long code = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
+    return static_cast<int>(code);
+}
+
+bool HttpTransfer::stalled() const {
+    return stallTimeout_.count() > 0 && Ticks::now() - lastHeard_ > stallTimeout_;
+}
+
+} // namespace zq

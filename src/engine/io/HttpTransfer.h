@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/io/Http.h"
+
+#include <chrono>
+#include <curl/curl.h>
+
+namespace zq {
+
+/// One request of `Http` while it is under way.
+class HttpTransfer {
+public:
+    HttpTransfer(CURLM* multi, const HttpRequest& request, Http::OnResponse onResponse, Http::OnChunk onChunk);
+    HttpTransfer(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    /// Takes note of the transfers of `multi` that have ended.
+    static void collectResults(CURLM* multi);
+
+    /// Hands over what has arrived, and the response once there is one.
+    void deliver();
+    /// Closes the connection; no callback follows.
+    void close();
+    [[nodiscard]] bool closed() const { return closed_; }
+
+private:
+    using Ticks = std::chrono::steady_clock;
+
+    static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    bool setAddress(const HttpRequest& request);
+    void setOptions(const HttpRequest& request);
+    [[nodiscard]] int status() const;
+    [[nodiscard]] bool stalled() const;
+    void deliverChunk();
+
+    CURLM* multi_;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    Http::OnResponse onResponse_;
+    Http::OnChunk onChunk_;
+    std::uint64_t bytesAllowed_;
+    std::chrono::duration<double> stallTimeout_;
+    Ticks::time_point lastHeard_ = Ticks::now();
+    std::string body_;
+    std::optional<HttpError> outcome_;
+    bool closed_ = false;
+};
+
+} // namespace zq

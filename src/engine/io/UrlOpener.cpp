@@ -1,0 +1,40 @@
+#include "engine/io/UrlOpener.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zq {
+namespace {
+
+constexpr std::string_view kSchemes[] = {"https://", "http://", "market://", "itms-apps://", "upi://", "mailto:"};
+
+} // namespace
+
+bool launchBrowser(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* const arguments[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        logError("cannot start {}", program);
+        return false;
+    }
+    // The handler may live as long as the browser does.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+bool UrlOpener::open(std::string_view url) const {
+    const bool known = std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
+    if (known && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; }))
+        return launcher(std::string(url));
+    logError("refused to open an address that is not a web page");
+    return false;
+}
+
+} // namespace zq

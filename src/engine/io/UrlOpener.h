@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zq {
+
+/// Starts the desktop's handler for an address, without a shell.
+bool launchBrowser(const std::string& url);
+
+/// Opens pages outside the app.
+class UrlOpener {
+public:
+    /// Refuses whatever is not a web, store, mail or payment address: the desktop would open local files too.
+    bool open(std::string_view url) const;
+
+    /// Tests put a recorder here.
+    std::function<bool(const std::string& url)> launcher = launchBrowser;
+};
+
+UrlOpener& urlOpener();
+
+} // namespace zq

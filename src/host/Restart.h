@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zq {
+
+/// Asks for the app to be built anew from its boot. That happens after this frame; the caller runs on.
+void AppDelegateReStartGame();
+
+/// Whether a restart has been asked for since the last call.
+bool takeRestartRequest();
+
+} // namespace zq

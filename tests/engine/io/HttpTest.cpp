@@ -1,0 +1,144 @@
+#include "engine/io/Http.h"
+
+#include "engine/io/Download.h"
+#include "engine/io/Files.h"
+#include "engine/io/UrlOpener.h"
+#include "support/HttpServer.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace zq {
+namespace {
+
+using enum HttpServer::Ending;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct HttpTest : testing::Test {
+    HttpServer server;
+    TempFolder folder;
+    Files disk{folder.path(), folder.path()};
+    Http client;
+
+    HttpResponse fetch(const HttpRequest& request) {
+        std::optional<HttpResponse> answer;
+        const Subscription running = client.send(request, [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer) << "answered inside send";
+        finishRequests(client);
+        return answer.value();
+    }
+
+    HttpResponse fetchFile(Download download = {}) {
+        HttpResponse answer;
+        download.url = server.url("/file");
+        download.path = "in/file";
+        download.onDone = [&](const HttpResponse& response) { answer = response; };
+        const Subscription running = startDownload(client, disk, download);
+        finishRequests(client);
+        return answer;
+    }
+
+    std::optional<std::string> fetched() { return disk.read(folder.path("in/file")); }
+};
+
+TEST_F(HttpTest, PostsBodyAndHeadersAndReportsTheStatus) {
+    server.serve("/pay", {.body = "no", .status = 402});
+    const std::string body("a\0b", 3);
+    const HttpResponse response = fetch({.url = server.url("/pay?q=" + urlEncode("a&b ₹")),
+                                         .body = body,
+                                         .headers = {{"X-Key", "1"}, {"X-Bad", "1\r\nX-Smuggled: 1"}}});
+    EXPECT_EQ(response.status, 402);
+    EXPECT_EQ(response.body, "no");
+    EXPECT_FALSE(response.ok());
+    const auto request = server.requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, body);
+    EXPECT_EQ(request.query.at("q"), "a&b ₹");
+    EXPECT_EQ(request.headers.at("X-Key"), "1");
+    EXPECT_FALSE(request.headers.contains("X-Smuggled"));
+}
+
+TEST_F(HttpTest, FailuresGiveAnEmptyAnswerWithTheirCause) {
+    const std::string local = "file://" + folder.put("secret", "x");
+    server.serve("/stall", {.body = "x", .ending = stall});
+    server.serve("/cut", {.body = "x", .ending = cut});
+    server.serve("/endless", {.body = std::string(999, 'x'), .ending = endless});
+    server.serve("/astray", {.status = 302, .headers = {{"Location", local}}});
+    const std::pair<HttpRequest, HttpError> cases[] = {
+        {{.url = server.url("/stall"), .timeout = 0.1}, HttpError::timeout},
+        {{.url = server.url("/cut")}, HttpError::network},
+        {{.url = server.url("/endless"), .maxBytes = 5000}, HttpError::tooLarge},
+        {{.url = server.url("/astray")}, HttpError::badAddress},
+        {{.url = local}, HttpError::badAddress},
+        {{.url = ""}, HttpError::badAddress},
+        {{.url = "http://127.0.0.2:1/not-the-loopback-name"}, HttpError::badAddress},
+    };
+    for (const auto& [request, error] : cases) {
+        const HttpResponse response = fetch(request);
+        EXPECT_EQ(response.error, error) << request.url;
+        EXPECT_EQ(response.status, 0);
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+TEST_F(HttpTest, AnAnswerMayAbortAnotherThatIsAlreadyDue) {
+    int answers = 0;
+    std::vector<Subscription> running;
+    for (int i = 0; i < 2; ++i)
+        running.push_back(client.send({}, [&](const HttpResponse&) { ++answers, running.clear(); }));
+    finishRequests(client);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(HttpTest, DownloadsLargeAndEmptyFilesOverAnyLeftover) {
+    for (const std::string& content : {std::string(3 << 20, 'x'), std::string()}) {
+        folder.put("in/file.part", "stale");
+        server.serve("/file", {.body = content});
+        std::uint64_t reported = 0;
+        const auto onProgress = [&](std::uint64_t received, std::optional<std::uint64_t> total) {
+            reported = received;
+            EXPECT_EQ(total, content.size());
+        };
+        EXPECT_TRUE(fetchFile({.maxBytes = content.size(), .onProgress = onProgress}).ok());
+        EXPECT_TRUE(fetched() == content);
+        EXPECT_EQ(reported, content.size());
+        EXPECT_THAT(disk.list("in"), ElementsAre("file"));
+    }
+}
+
+TEST_F(HttpTest, AFailedDownloadLeavesNoFile) {
+    for (const HttpServer::Reply& reply : {HttpServer::Reply{.body = "gone", .status = 404},
+                                           {.body = "abc", .ending = cut},
+                                           {.body = "abc", .ending = stall},
+                                           {.body = "abc", .ending = endless}}) {
+        server.serve("/file", reply);
+        EXPECT_FALSE(fetchFile({.stallTimeout = 0.1, .maxBytes = 100}).ok());
+        EXPECT_THAT(disk.list("in"), IsEmpty());
+    }
+    server.serve("/file", {.body = "abc"});
+    disk.failChange = [](std::string_view path) { return path.ends_with("/file"); };
+    EXPECT_EQ(fetchFile().error, HttpError::notStored);
+    EXPECT_THAT(disk.list("in"), IsEmpty());
+}
+
+TEST_F(HttpTest, ResumesWhereItWasCutAndStillKeepsToTheSizeLimit) {
+    for (const std::uint64_t limit : {5, 6}) {
+        server.serve("/file", {.body = "abc", .ending = cut});
+        EXPECT_FALSE(fetchFile({.resume = true}).ok());
+        server.serve("/file", {.body = "???def"});
+        EXPECT_EQ(fetchFile({.maxBytes = limit, .resume = true}).ok(), limit == 6);
+    }
+    EXPECT_EQ(fetched(), "abcdef");
+}
+
+TEST(UrlOpener, OpensOnlyOutsideAddresses) {
+    std::vector<std::string> opened;
+    const UrlOpener opener{.launcher = [&](const std::string& url) { return opened.push_back(url), true; }};
+    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "", "https://a/\nb", "https://a/?b=$(c)"})
+        opener.open(url);
+    EXPECT_THAT(opened, ElementsAre("https://a/?b=$(c)"));
+}
+
+} // namespace
+} // namespace zq
