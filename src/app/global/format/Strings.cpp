@@ -2,6 +2,8 @@
 
 #include "engine/io/Crypto.h"
 
+#include "engine/io/Crypto.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
