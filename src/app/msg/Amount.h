@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zq {
+
+/// Money, in hundredths of a rupee.
+using Amount = std::int64_t;
+
+} // namespace zq

@@ -1,0 +1,42 @@
+#include "app/msg/MsgUtil.h"
+
+#include "app/msg/msg_map.h"
+#include "engine/core/Log.h"
+
+namespace zq {
+
+std::optional<MsgObj> MsgUtil::serializeMsgObg(const Message& message, const WireSettings& settings,
+                                               std::int64_t nowSeconds) {
+    if (message.hasBody())
+        return write(message.cmd(), message.header(), settings, nowSeconds);
+    logError("{} has no body to write", cmdLabel(message.cmd()));
+    return std::nullopt;
+}
+
+std::optional<MsgObj> MsgUtil::write(Cmd cmd, const BaseMsg& message, const WireSettings& settings,
+                                     std::int64_t nowSeconds) {
+    const MsgClass* type = msg_map::getMsgByCmd(cmd);
+    if (!type)
+        return std::nullopt;
+    MsgObj frame(MSG_WRITE_MODE);
+    if (!type->encode(message, settings, frame)) {
+        logError("{} does not fit the wire", cmdLabel(cmd));
+        return std::nullopt;
+    }
+    frame.fix_size();
+    frame.fix_md5(nowSeconds * 1000);
+    return frame;
+}
+
+std::optional<Message> MsgUtil::deSerializeMsgObg(const MsgObj& frame, const WireSettings& settings) {
+    const Cmd cmd{frame.getCmd()};
+    const MsgClass* type = msg_map::getMsgByCmd(cmd);
+    if (!type)
+        return Message(cmd);
+    auto message = type->decode(frame.bytes(), settings);
+    if (!message)
+        logError("dropped a malformed {} of {} bytes", cmdLabel(cmd), frame.bytes().size());
+    return message;
+}
+
+} // namespace zq

@@ -1,0 +1,88 @@
+#include "app/msg/msg_map.h"
+
+#include "app/msg/Catalogue.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zq::msg_map {
+namespace {
+
+/// What a class is found by.
+struct Key {
+    Cmd cmd{};
+    std::string_view name;
+};
+
+template <class T>
+constexpr Key keyOf() {
+    if constexpr (MessageClass<T>)
+        return {.cmd = T::m_cmd};
+    else
+        return {.name = T::s_server_class_name};
+}
+
+template <class... Classes>
+constexpr bool keysAreUnique(ClassList<Classes...>) {
+    const Key keys[] = {keyOf<Classes>()...};
+    for (const Key* a = std::begin(keys); a != std::end(keys); ++a)
+        for (const Key* b = keys; b != a; ++b)
+            if (a->cmd == b->cmd && (a->cmd != Cmd{} || (!a->name.empty() && a->name == b->name)))
+                return false;
+    return true;
+}
+static_assert(keysAreUnique(msgStructs{}), "two classes share a command or a server class name");
+
+struct Maps {
+    std::unordered_map<Cmd, const MsgClass*> map_cmd;
+    std::unordered_map<std::string_view, const MsgClass*> map_class_name;
+};
+
+template <class... Families>
+Maps init(ClassList<Families...>) {
+    Maps maps;
+    for (const auto family : {classesOf(Families{})...}) {
+        for (const MsgClass& row : family) {
+            if (row.decode)
+                maps.map_cmd[row.m_cmd] = &row;
+            else if (!row.s_server_class_name.empty())
+                maps.map_class_name[row.s_server_class_name] = &row;
+        }
+    }
+    return maps;
+}
+
+const Maps& maps() {
+    static const Maps filled = init(Catalogue{});
+    return filled;
+}
+
+/// The name comes from the peer, so the log gets one short line of it at most.
+std::string loggable(std::string_view name) {
+    constexpr std::size_t kMaxLength = 100;
+    std::string line(name.substr(0, kMaxLength));
+    std::ranges::replace_if(
+        line, [](char c) { return c < ' ' || c > '~'; }, '?');
+    return line;
+}
+
+} // namespace
+
+const MsgClass* getMsgByCmd(Cmd cmd) {
+    const auto& classes = maps().map_cmd;
+    if (const auto found = classes.find(cmd); found != classes.end())
+        return found->second;
+    logInfo("no msg {}", cmdLabel(cmd));
+    return nullptr;
+}
+
+const MsgClass* getMsgByClassName(std::string_view serverClassName) {
+    const auto& classes = maps().map_class_name;
+    if (const auto found = classes.find(serverClassName); found != classes.end())
+        return found->second;
+    logInfo("no msg {}", loggable(serverClassName));
+    return nullptr;
+}
+
+} // namespace zq::msg_map
