@@ -11,7 +11,7 @@
 namespace zq {
 namespace {
 
-constexpr std::string_view kSchemes[] = {"https://", "http://", "market://", "itms-apps://", "upi://", "mailto:"};
+constexpr std::string_view kSchemes[] = {"https", "http", "market", "itms-apps", "mailto"};
 
 } // namespace
 
@@ -29,11 +29,12 @@ bool launchBrowser(const std::string& url) {
     return true;
 }
 
-bool UrlOpener::open(std::string_view url) const {
-    const bool known = std::ranges::any_of(kSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
+bool UrlOpener::open(std::string_view url, const std::vector<std::string>& otherSchemes) const {
+    const auto matches = [&](std::string_view scheme) { return url.starts_with(std::string(scheme) + ':'); };
+    const bool known = std::ranges::any_of(kSchemes, matches) || std::ranges::any_of(otherSchemes, matches);
     if (known && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; }))
         return launcher(std::string(url));
-    logError("refused to open an address that is not a web page");
+    logError("refused to open an address of an unknown kind");
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zq {
 
@@ -12,8 +13,8 @@ bool launchBrowser(const std::string& url);
 /// Opens pages outside the app.
 class UrlOpener {
 public:
-    /// Refuses whatever is not a web, store, mail or payment address: the desktop would open local files too.
-    bool open(std::string_view url) const;
+    /// Refuses all but web, store and mail addresses and `otherSchemes`: the desktop would open local files too.
+    bool open(std::string_view url, const std::vector<std::string>& otherSchemes = {}) const;
 
     /// Tests put a recorder here.
     std::function<bool(const std::string& url)> launcher = launchBrowser;
