@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/msg/Amount.h"
+#include "engine/scene/Node.h"
+
+#include <span>
+
+// What a seat shows alike at every card table. Points are in the space of the parent that is given.
+namespace zq {
+
+/// `msgType` of a `TalkingInGameMsg`.
+enum class TalkType { Expression = 1, QuickText = 2, Voice = 3, Prop = 4 };
+
+/// Entry `number`, counted from 1, of a table's quick texts or emoji clips.
+[[nodiscard]] std::optional<std::string_view> numberedEntry(std::span<const std::string_view> list, int number);
+
+/// The picture of an avatar number, which wraps round into 1 to 24.
+[[nodiscard]] std::string numberedAvatar(int headImg);
+
+/// Loops an emoji for 2 s, in place of the one that `parent` shows.
+void showEmoji(Node& parent, Vec2 position, std::string_view clip);
+
+/// Shows a bubble for 3 s, fitted to its label "text" and centred on `x` as far as the screen allows.
+void showChatBubble(Node& bubble, std::string_view text, float x);
+
+/// Floats a gain or a loss upwards for 1 s, and leaves it standing for `linger` seconds.
+void floatAmount(Node& parent, Vec2 position, Amount amount, double linger = 0);
+
+/// Throws an interactive prop. An unknown `itemID` throws a kiss.
+void throwProp(Node& parent, Vec2 from, Vec2 to, int itemID);
+
+/// The winner's crown of light, at the origin of `holder`, for 2 s.
+void showWinnerEffect(Node& holder);
+
+/// The local player's "You win" banner, at the centre of the screen. It goes `linger` seconds after its keyed event.
+void showWinBanner(Node& parent, double linger = 0);
+
+} // namespace zq
