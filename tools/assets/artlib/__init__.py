@@ -1,0 +1,1 @@
+"""Drawing helpers for the X.art.py generators."""

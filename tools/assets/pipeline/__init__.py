@@ -1,0 +1,1 @@
+"""The steps that turn asset sources into the files that the engine reads."""
