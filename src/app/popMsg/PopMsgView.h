@@ -20,7 +20,7 @@ public:
 
 private:
     void onCreate() override;
-    void onExit() override;
+    void onCleanup() override;
 
     PopType popType_;
 };

@@ -48,7 +48,7 @@ private:
     };
 
     [[nodiscard]] const Clip* findClip(std::string_view name) const;
-    void begin(Request request);
+    void begin(Request request, double time);
     void advance(double seconds);
     void applyTracks();
 

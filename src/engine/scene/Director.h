@@ -16,8 +16,6 @@ private:
 /// Keeps the stack of scenes. The stack changes at once; the scenes exit and enter at the end of the frame.
 class Director {
 public:
-    ~Director();
-
     /// In place of the running scene, or as the first.
     Scene& runScene(std::unique_ptr<Scene> scene);
     Scene& pushScene(std::unique_ptr<Scene> scene);

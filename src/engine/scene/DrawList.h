@@ -4,8 +4,6 @@
 
 namespace zq {
 
-class Image;
-
 /// The visible nodes of a tree from back to front: the order of drawing and, reversed, of touching.
 class DrawList {
 public:

@@ -179,7 +179,7 @@ public:
     void setSwallowTouches(bool swallow) { props_.swallows = swallow; }
     /// Decides, in place of the node's rectangle, which world points touch it.
     void setHitTest(std::function<bool(Vec2 world)> test) { hitTest_ = std::move(test); }
-    [[nodiscard]] bool hit(Vec2 world) const;
+    [[nodiscard]] virtual bool hit(Vec2 world) const;
 
     // Life
 
@@ -215,6 +215,10 @@ protected:
     /// True when the mouse wheel's notches were used.
     virtual bool wheeled(float) { return false; }
 
+    /// Changes the size and keeps any rule that ties it to the parent's.
+    void resize(Size size);
+    /// Scales what is drawn about the centre, without moving what can be touched.
+    void setPressScale(float scale) { change(pressScale_, scale); }
     /// Asks for a redraw.
     void invalidate() const;
     template <class T>
@@ -266,6 +270,7 @@ private:
     Properties props_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    float pressScale_ = 1;
     bool onStage_ = false;
     bool leaving_ = false;
     std::shared_ptr<const void> life_ = std::make_shared<char>();

@@ -9,6 +9,8 @@ namespace zq {
 /// `setBright` (how it looks).
 class Button : public Panel {
 public:
+    static constexpr Color kDisabledText = Color::rgb(0x9A90B0);
+
     explicit Button(Skin skin = {}, std::optional<Size> size = std::nullopt);
 
     /// Without these, the normal skin is darkened.
@@ -43,7 +45,7 @@ private:
 
     Skin pressedSkin_, disabledSkin_;
     Color textColor_ = TextStyle{}.color;
-    Color disabledTextColor_ = Color::rgb(0x9A90B0);
+    Color disabledTextColor_ = kDisabledText;
     bool zooms_ = true;
     bool enabled_ = true;
     bool bright_ = true;

@@ -45,6 +45,7 @@ public:
 
     /// Only for changes that the user makes, in whole percents.
     void onChanged(std::function<void(float percent)> callback) { changed_ = std::move(callback); }
+    [[nodiscard]] bool hit(Vec2 world) const override;
 
 protected:
     std::unique_ptr<Node> copy() const override { return std::make_unique<Slider>(*this); }

@@ -1,0 +1,164 @@
+#include "engine/Window.h"
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sdl.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace zq {
+namespace {
+
+std::optional<Key> keyOf(const SDL_Keysym& key) {
+    switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_a: return key.mod & KMOD_CTRL ? std::optional(Key::SelectAll) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Left to itself, SDL would run unseen on its off-screen driver, after other drivers have printed their woes.
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("there is no display to open a window on");
+}
+
+} // namespace
+
+Window::Window(const EngineOptions& options) {
+    if (!options.headless) {
+        openWindow(options);
+    } else if (const std::shared_ptr<SDL_Surface> surface(
+                   SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.frameSize.width),
+                                                  static_cast<int>(options.frameSize.height), 32, SDL_PIXELFORMAT_RGB888),
+                   SDL_FreeSurface);
+               surface) {
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface.get()), [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+    }
+    if (!renderer_)
+        throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+}
+
+void Window::openWindow(const EngineOptions& options) {
+    startVideo();
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                  [](SDL_Window* done) {
+                      SDL_DestroyWindow(done);
+                      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                  });
+    if (!window_)
+        return;
+    SDL_SetWindowMinimumSize(window_.get(), 640, 360);
+    // SDL tries the GPU's drivers first and its software renderer last.
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                    [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+}
+
+Size Window::pixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::setIcon(const Image& icon) {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.data()), icon.width(), icon.height(),
+                                                               32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void Window::setClipboard(std::string_view text) {
+    headlessClipboard_ = text;
+    if (window_)
+        SDL_SetClipboardText(std::exchange(headlessClipboard_, {}).c_str());
+}
+
+std::string Window::clipboard() const {
+    if (!window_)
+        return headlessClipboard_;
+    const std::unique_ptr<char, FreeWith<SDL_free>> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Size visible = director().visibleSize();
+    return {x * visible.width / width, (height - y) * visible.height / height};
+}
+
+void Window::pumpEvents(double seconds) {
+    SDL_Event event;
+    const int milliseconds = static_cast<int>(std::max(0.0, seconds) * 1000);
+    if (!window_)
+        return SDL_Delay(milliseconds);
+    for (bool more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event))
+        handle(event);
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return director().end();
+    case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
+    case SDL_MOUSEMOTION: return input().move(pointer_ = toWorld(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        pointer_ = toWorld(event.button.x, event.button.y);
+        return event.type == SDL_MOUSEBUTTONDOWN ? input().press(pointer_) : input().release(pointer_);
+    case SDL_MOUSEWHEEL: return input().wheel(pointer_, event.wheel.preciseY - event.wheel.preciseX);
+    case SDL_TEXTINPUT: return input().type(event.text.text);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return handleKey(event);
+    default: return;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    const SDL_Keysym& symbol = event.key.keysym;
+    const bool down = event.type == SDL_KEYDOWN;
+    if (down && symbol.sym == SDLK_v && (symbol.mod & KMOD_CTRL))
+        input().type(clipboard());
+    else if (const auto key = keyOf(symbol))
+        down ? input().keyDown(*key) : input().keyUp(*key);
+}
+
+void Window::handleWindowEvent(int kind) {
+    const auto setForeground = [this](bool foreground) {
+        if (std::exchange(foreground_, foreground) != foreground)
+            engine().foregroundChanged.emit(foreground);
+    };
+    switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: return director().setFrameSize(pixelSize());
+    case SDL_WINDOWEVENT_MINIMIZED: input().cancelTouch(); return setForeground(false);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return setForeground(true);
+    default: return;
+    }
+}
+
+} // namespace zq

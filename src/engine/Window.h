@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace zq {
+
+class Image;
+
+/// The desktop window and its events, or, headless, a picture in memory. Private to the engine.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const EngineOptions& options);
+
+    [[nodiscard]] const std::shared_ptr<SDL_Renderer>& renderer() const { return renderer_; }
+    [[nodiscard]] Size pixelSize() const;
+    void setIcon(const Image& icon);
+
+    /// Hands the events to the input and the director, waiting at most `seconds` for the first.
+    void pumpEvents(double seconds);
+
+    void setClipboard(std::string_view text);
+    [[nodiscard]] std::string clipboard() const;
+
+private:
+    void openWindow(const EngineOptions& options);
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void handleKey(const SDL_Event& event);
+    [[nodiscard]] Vec2 toWorld(int x, int y) const;
+
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::string headlessClipboard_;
+    Vec2 pointer_;
+    bool foreground_ = true;
+};
+
+} // namespace zq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/gfx/Canvas.h"
+#include "engine/gfx/Image.h"
+
+#include <functional>
+
+namespace zq {
+
+/// Puts what a `Canvas` describes on SDL's renderer, with or without a GPU.
+class Renderer {
+public:
+    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
+
+    /// A canvas on which `view` (y up) fills `pixels`.
+    [[nodiscard]] Canvas canvas(Size view, Size pixels);
+    void clear(Color color);
+    void present();
+    /// What `paint` draws on a clear picture of this size.
+    [[nodiscard]] Image drawOffScreen(Size pixels, const std::function<void()>& paint);
+
+private:
+    friend struct Canvas;
+
+    /// Sets the clip and the tint; null when there is nothing to draw.
+    SDL_Texture* prepare(const Canvas& canvas, const Frame& frame);
+    void setClip(const Rect& clip);
+
+    std::shared_ptr<SDL_Renderer> sdl_;
+    bool software_;
+    std::optional<Rect> clip_;
+};
+
+} // namespace zq

@@ -1,0 +1,61 @@
+#include "engine/gfx/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sdl.h"
+
+#include <bit>
+
+namespace zq {
+namespace {
+
+constinit int liveTextures = 0;
+
+} // namespace
+
+Texture::Texture(Image image)
+    : size_(image.size()), opaque_(image.isOpaque()), pending_(std::make_unique<Image>(std::move(image))) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+int Texture::liveCount() {
+    return liveTextures;
+}
+
+SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
+    const std::unique_ptr<Image> image = std::move(pending_);
+    if (!image)
+        return uploaded_.get();
+
+    // The software renderer has its fast paths for these two formats.
+    const Uint32 format = opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height());
+    if (!texture) {
+        logError("cannot make a texture of {}x{}: {}", image->width(), image->height(), SDL_GetError());
+        return nullptr;
+    }
+    // The deleter keeps the renderer alive for as long as its texture.
+    uploaded_.reset(texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
+
+    Color* const end = image->data() + static_cast<std::size_t>(image->width()) * image->height();
+    for (Color* pixel = image->data(); pixel != end; ++pixel) {
+        const Uint32 packed = Uint32{pixel->a} << 24 | pixel->r << 16 | pixel->g << 8 | pixel->b;
+        *pixel = std::bit_cast<Color>(packed);
+    }
+    SDL_UpdateTexture(texture, nullptr, image->data(), image->width() * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+Frame Frame::of(Image image) {
+    const Rect area = Rect::of(image.size());
+    if (area.empty())
+        return {};
+    return {std::make_shared<Texture>(std::move(image)), area};
+}
+
+} // namespace zq

@@ -1,0 +1,142 @@
+#include "engine/gfx/TextureCache.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Missing.h"
+#include "engine/io/Files.h"
+
+#include <future>
+#include <list>
+#include <map>
+
+namespace zq {
+namespace {
+
+constexpr auto kSheetIndex = "frames.json";
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+/// Where a picture's pixels are.
+struct Source {
+    std::string file;
+    std::optional<Rect> area;
+};
+
+struct AsyncLoad {
+    std::string path;
+    std::future<std::optional<Image>> image;
+    std::shared_ptr<std::function<void(const Frame&)>> done;
+};
+
+Json readJson(Files& files, std::string_view path) {
+    return parseJson(files.read(path).value_or("")).value_or(Json());
+}
+
+} // namespace
+
+struct TextureCache::State {
+    ByName<Frame> textures;
+    ByName<Source> sheetFrames;
+    std::optional<Json> sheetIndex;
+    /// Decoded sheets that `image` has cut frames from.
+    ByName<Image> sheetPixels;
+    std::list<AsyncLoad> loads;
+
+    Source locate(TextureCache& cache, std::string_view name) {
+        if (!sheetFrames.contains(name) && !textures.contains(name) && !cache.files_.resolve(name)) {
+            if (!sheetIndex)
+                sheetIndex = readJson(cache.files_, kSheetIndex);
+            if (const auto sheet = jsonField<std::string>(*sheetIndex, std::string(name).c_str()))
+                cache.addSheet(*sheet);
+        }
+        const auto frame = sheetFrames.find(name);
+        return frame != sheetFrames.end() ? frame->second : Source{std::string(name)};
+    }
+};
+
+TextureCache::TextureCache(Files& files) : files_(files), state_(std::make_unique<State>()) {}
+
+TextureCache::~TextureCache() = default;
+
+Frame TextureCache::frame(std::string_view name) {
+    Frame found = find(name);
+    if (!found)
+        reportMissing("picture", name);
+    return found;
+}
+
+Frame TextureCache::find(std::string_view name) {
+    const Source source = state_->locate(*this, name);
+    auto texture = state_->textures.find(source.file);
+    if (texture == state_->textures.end()) {
+        auto decoded = Image::decode(files_.read(source.file).value_or(""));
+        if (!decoded)
+            return {};
+        texture = state_->textures.emplace(source.file, Frame::of(std::move(*decoded))).first;
+    }
+    return source.area ? texture->second.part(*source.area) : texture->second;
+}
+
+std::optional<Image> TextureCache::image(std::string_view name) {
+    const Source source = state_->locate(*this, name);
+    auto sheet = state_->sheetPixels.find(source.file);
+    if (!source.area || sheet == state_->sheetPixels.end()) {
+        auto decoded = Image::decode(files_.read(source.file).value_or(""));
+        if (!source.area || !decoded)
+            return decoded;
+        sheet = state_->sheetPixels.emplace(source.file, std::move(*decoded)).first;
+    }
+    return sheet->second.cropped(*source.area);
+}
+
+bool TextureCache::addSheet(std::string_view path) {
+    const Json sheet = readJson(files_, path);
+    const auto texture = jsonField<std::string>(sheet, "texture");
+    if (!texture) {
+        reportMissing("sheet", path);
+        return false;
+    }
+    for (const auto& [name, area] : jsonMember(sheet, "frames").items()) {
+        const auto number = [&area = area](std::size_t i) { return jsonAs<float>(area[i]).value_or(0); };
+        if (area.is_array() && area.size() == 4)
+            state_->sheetFrames[name] = {*texture, Rect{number(0), number(1), number(2), number(3)}};
+    }
+    return true;
+}
+
+Subscription TextureCache::loadAsync(std::string_view path, std::function<void(const Frame&)> done) {
+    auto callback = std::make_shared<decltype(done)>(std::move(done));
+    auto bytes = state_->textures.contains(path) ? std::string() : files_.read(path).value_or("");
+    auto image = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    state_->loads.push_back({std::string(path), std::move(image), callback});
+    return Subscription([callback] { *callback = nullptr; });
+}
+
+void TextureCache::poll(bool wait) {
+    // Loads that a callback starts are left for the next frame.
+    for (std::size_t count = state_->loads.size(); count > 0 && !state_->loads.empty(); --count) {
+        if (!wait && state_->loads.front().image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        AsyncLoad load = std::move(state_->loads.front());
+        state_->loads.pop_front();
+        if (auto decoded = load.image.get())
+            state_->textures.emplace(load.path, Frame::of(std::move(*decoded)));
+        if (const auto done = *load.done)
+            done(frame(load.path));
+    }
+}
+
+void TextureCache::remove(std::string_view path) {
+    state_->textures.erase(std::string(path));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(state_->textures, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
+    state_->sheetPixels.clear();
+}
+
+void TextureCache::clear() {
+    *state_ = {};
+}
+
+} // namespace zq
