@@ -50,8 +50,11 @@ std::string packageRootOf(const EngineOptions& options) {
 /// In the order in which they are built; each may use those above it.
 struct Engine::Parts {
     explicit Parts(const EngineOptions& options)
-        : clock(options.virtualTime), window(options), files(packageRootOf(options), options.writablePath),
-          audio(files, !options.headless), deterministic(options.virtualTime.has_value()) {}
+        : clock(options.virtualTime),
+          window(options),
+          files(packageRootOf(options), options.writablePath),
+          audio(files, !options.headless),
+          deterministic(options.virtualTime.has_value()) {}
 
     std::vector<std::string> missing;
     Clock clock;

@@ -51,10 +51,12 @@ Window::Window(const EngineOptions& options) {
         openWindow(options);
     } else if (const std::shared_ptr<SDL_Surface> surface(
                    SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(options.frameSize.width),
-                                                  static_cast<int>(options.frameSize.height), 32, SDL_PIXELFORMAT_RGB888),
+                                                  static_cast<int>(options.frameSize.height), 32,
+                                                  SDL_PIXELFORMAT_RGB888),
                    SDL_FreeSurface);
                surface) {
-        renderer_.reset(SDL_CreateSoftwareRenderer(surface.get()), [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface.get()),
+                        [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
     }
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
@@ -63,7 +65,8 @@ Window::Window(const EngineOptions& options) {
 void Window::openWindow(const EngineOptions& options) {
     startVideo();
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
+                                   static_cast<int>(options.frameSize.width),
+                                   static_cast<int>(options.frameSize.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                   [](SDL_Window* done) {
                       SDL_DestroyWindow(done);
@@ -84,8 +87,8 @@ Size Window::pixelSize() const {
 }
 
 void Window::setIcon(const Image& icon) {
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.data()), icon.width(), icon.height(),
-                                                               32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(icon.data()), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window_.get(), surface.get());
 }
 

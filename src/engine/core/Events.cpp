@@ -2,7 +2,8 @@
 
 namespace zq {
 
-Subscription EventDispatcher::listen(std::string_view name, std::function<void(const std::any&)> listener, int priority) {
+Subscription EventDispatcher::listen(std::string_view name, std::function<void(const std::any&)> listener,
+                                     int priority) {
     return signals_[std::string(name)].connect(std::move(listener), priority);
 }
 

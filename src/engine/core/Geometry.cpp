@@ -33,12 +33,18 @@ Transform Transform::inverse() const {
 
 Transform operator*(const Transform& outer, const Transform& inner) {
     const Vec2 origin = outer.apply(Vec2{inner.tx, inner.ty});
-    return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-            outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d, origin.x, origin.y};
+    return {outer.a * inner.a + outer.c * inner.b,
+            outer.b * inner.a + outer.d * inner.b,
+            outer.a * inner.c + outer.c * inner.d,
+            outer.b * inner.c + outer.d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Color mix(Color from, Color to, float t) {
-    const auto channel = [t](float p, float q) { return static_cast<std::uint8_t>(std::clamp(mix(p, q, t) + 0.5f, 0.f, 255.f)); };
+    const auto channel = [t](float p, float q) {
+        return static_cast<std::uint8_t>(std::clamp(mix(p, q, t) + 0.5f, 0.f, 255.f));
+    };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 

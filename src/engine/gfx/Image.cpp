@@ -47,7 +47,8 @@ SDL_RWops writerTo(std::string& bytes) {
 /// The alpha-weighted mean of the pixels round a point, with a tent filter of the given reach.
 Color sample(const Image& image, Vec2 center, Vec2 reach) {
     const auto span = [](float middle, float radius, int size) {
-        return std::pair(std::max(0, static_cast<int>(middle - radius)), std::min(size - 1, static_cast<int>(middle + radius)));
+        return std::pair(std::max(0, static_cast<int>(middle - radius)),
+                         std::min(size - 1, static_cast<int>(middle + radius)));
     };
     const auto [left, right] = span(center.x, reach.x, image.width());
     const auto [top, bottom] = span(center.y, reach.y, image.height());
@@ -84,7 +85,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         return std::nullopt;
     Image image(loaded->w, loaded->h);
     const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width_, image.height_, 32,
-                                                              image.width_ * 4, SDL_PIXELFORMAT_RGBA32));
+                                                               image.width_ * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
         return std::nullopt;
@@ -95,7 +96,7 @@ std::string Image::encode(Format format) const {
     if (pixels_.empty())
         return {};
     const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(data()), width_, height_, 32,
-                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32));
+                                                                width_ * 4, SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
     SDL_RWops stream = writerTo(bytes);
     const int status = format == Format::Png ? IMG_SavePNG_RW(surface.get(), &stream, 0)
@@ -146,8 +147,11 @@ Color blend(Color top, Color bottom) {
         return top;
     const int below = bottom.a * (255 - top.a) / 255;
     const int alpha = top.a + below;
-    const auto channel = [&](int upper, int lower) { return static_cast<std::uint8_t>((upper * top.a + lower * below) / alpha); };
-    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), static_cast<std::uint8_t>(alpha)};
+    const auto channel = [&](int upper, int lower) {
+        return static_cast<std::uint8_t>((upper * top.a + lower * below) / alpha);
+    };
+    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b),
+            static_cast<std::uint8_t>(alpha)};
 }
 
 } // namespace zq

@@ -28,12 +28,14 @@ SDL_Vertex vertexAt(const Canvas& canvas, const Frame& frame, const Rect& target
     const Size texture = frame.texture->size();
     return {{point.x, point.y},
             {canvas.tint.r, canvas.tint.g, canvas.tint.b, canvas.tint.a},
-            {(frame.area.x + u * frame.area.width) / texture.width, (frame.area.y + v * frame.area.height) / texture.height}};
+            {(frame.area.x + u * frame.area.width) / texture.width,
+             (frame.area.y + v * frame.area.height) / texture.height}};
 }
 
 } // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)), software_(isSoftware(sdl_.get())) {}
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
+    : sdl_(std::move(renderer)), software_(isSoftware(sdl_.get())) {}
 
 Canvas Renderer::canvas(Size view, Size pixels) {
     const Vec2 density{pixels.width / view.width, pixels.height / view.height};
@@ -53,7 +55,8 @@ void Renderer::present() {
 
 Image Renderer::drawOffScreen(Size pixels, const std::function<void()>& paint) {
     const SDL_Rect area = snapped(Rect::of(pixels));
-    const TexturePtr target(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+    const TexturePtr target(
+        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
     if (!target || SDL_SetRenderTarget(sdl_.get(), target.get()) != 0)
         return {};
     clear(kClear);
@@ -115,7 +118,8 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         const double degrees = std::atan2(m.c, -m.d) * 180 / kPi;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (place.w > 1 && place.h > 1)
-            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr,
+                             flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;
         const auto corner = [&](float u, float v) { return vertexAt(*this, frame, quad, u, v); };

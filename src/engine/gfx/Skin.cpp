@@ -56,7 +56,8 @@ Image paintBox(const Box& box, Size size, int margin, float unit) {
 
     Image image(static_cast<int>(size.width) + 2 * margin, static_cast<int>(size.height) + 2 * margin);
     // Between the corners a row has one colour, and its right end mirrors its left.
-    const int corner = std::min((image.width() + 1) / 2, margin + static_cast<int>(std::max(radius, blur) + border + inset) + 2);
+    const int corner =
+        std::min((image.width() + 1) / 2, margin + static_cast<int>(std::max(radius, blur) + border + inset) + 2);
     for (int y = 0; y < image.height(); ++y) {
         const float t = std::clamp((y + 0.5f - body.y) / body.height, 0.f, 1.f);
         const Color fill = mix(box.fill.top, box.fill.bottom, t);
@@ -93,7 +94,8 @@ void drawPicture(const Canvas& canvas, const Picture& picture, const Rect& targe
         return drawSliced(canvas, picture.frame, picture.slice, target);
     const Size source = picture.frame.size();
     const float scale = std::min(source.width / target.width, source.height / target.height);
-    canvas.draw(picture.frame.part(Rect::around(source.center(), {target.width * scale, target.height * scale})), target);
+    canvas.draw(picture.frame.part(Rect::around(source.center(), {target.width * scale, target.height * scale})),
+                target);
 }
 
 } // namespace

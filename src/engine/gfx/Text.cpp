@@ -27,7 +27,9 @@ std::size_t fittingBytes(std::string_view text, const TextStyle& style, float ma
     if (characters.empty())
         return 0;
     const auto end = [&](std::string_view last) { return static_cast<std::size_t>(last.end() - text.begin()); };
-    const auto fits = [&](std::string_view last) { return measureText(text.substr(0, end(last)), style).width <= maxWidth; };
+    const auto fits = [&](std::string_view last) {
+        return measureText(text.substr(0, end(last)), style).width <= maxWidth;
+    };
     if (fits(characters.back()))
         return end(characters.back());
     return end(*(std::partition_point(characters.begin() + 1, characters.end(), fits) - 1));
@@ -44,7 +46,7 @@ Image outlined(const Image& text, const TextStyle& style, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const float weight = std::clamp(radius + 1 - std::hypot<float>(dx, dy), 0.f, 1.f);
+            const float weight = std::clamp(radius + 1 - Vec2{1.f * dx, 1.f * dy}.length(), 0.f, 1.f);
             const int strength = static_cast<int>(weight * style.outlineColor.a);
             for (int y = reach; strength > 0 && y < text.height() - reach; ++y) {
                 const Color* from = &text.at(0, y);

@@ -33,7 +33,8 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
 
     // The software renderer has its fast paths for these two formats.
     const Uint32 format = opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height());
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height());
     if (!texture) {
         logError("cannot make a texture of {}x{}: {}", image->width(), image->height(), SDL_GetError());
         return nullptr;

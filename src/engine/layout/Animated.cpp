@@ -12,14 +12,26 @@ namespace {
 
 enum class Property { X, Y, Scale, ScaleX, ScaleY, Rotation, Opacity, Visible };
 
-constexpr std::pair<std::string_view, Property> kProperties[]{
-    {"x", Property::X},           {"y", Property::Y},               {"scale", Property::Scale},     {"scaleX", Property::ScaleX},
-    {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation}, {"opacity", Property::Opacity}, {"visible", Property::Visible}};
+constexpr std::pair<std::string_view, Property> kProperties[]{{"x", Property::X},
+                                                              {"y", Property::Y},
+                                                              {"scale", Property::Scale},
+                                                              {"scaleX", Property::ScaleX},
+                                                              {"scaleY", Property::ScaleY},
+                                                              {"rotation", Property::Rotation},
+                                                              {"opacity", Property::Opacity},
+                                                              {"visible", Property::Visible}};
 
-constexpr std::pair<std::string_view, Ease> kEasings[]{
-    {"linear", Ease::Linear},   {"in", Ease::In},               {"out", Ease::Out},              {"inOut", Ease::InOut},
-    {"sineIn", Ease::SineIn},   {"sineOut", Ease::SineOut},     {"sineInOut", Ease::SineInOut},  {"backIn", Ease::BackIn},
-    {"backOut", Ease::BackOut}, {"bounceOut", Ease::BounceOut}, {"elasticOut", Ease::ElasticOut}};
+constexpr std::pair<std::string_view, Ease> kEasings[]{{"linear", Ease::Linear},
+                                                       {"in", Ease::In},
+                                                       {"out", Ease::Out},
+                                                       {"inOut", Ease::InOut},
+                                                       {"sineIn", Ease::SineIn},
+                                                       {"sineOut", Ease::SineOut},
+                                                       {"sineInOut", Ease::SineInOut},
+                                                       {"backIn", Ease::BackIn},
+                                                       {"backOut", Ease::BackOut},
+                                                       {"bounceOut", Ease::BounceOut},
+                                                       {"elasticOut", Ease::ElasticOut}};
 
 struct Keyframe {
     double time;
@@ -39,14 +51,16 @@ struct Track {
         const Keyframe& last = next[-1];
         if (next == keys.end() || property == Property::Visible)
             return last.value;
-        return mix(last.value, next->value, ease(next->curve, static_cast<float>((time - last.time) / (next->time - last.time))));
+        return mix(last.value, next->value,
+                   ease(next->curve, static_cast<float>((time - last.time) / (next->time - last.time))));
     }
 };
 
 std::vector<Keyframe> readKeys(const Json& keys) {
     std::vector<Keyframe> result;
     for (const Json& key : keys)
-        result.push_back({key.at(0), key.at(1), key.size() > 2 ? lookUp(kEasings, key[2].get<std::string>()) : Ease::Linear});
+        result.push_back(
+            {key.at(0), key.at(1), key.size() > 2 ? lookUp(kEasings, key[2].get<std::string>()) : Ease::Linear});
     return result;
 }
 
@@ -132,7 +146,9 @@ void Animated::begin(Request request, double time) {
         Node* node = find(boneNames_[bone]);
         if (!node)
             reportMissing("bone", boneNames_[bone]);
-        restPoses_.push_back(node ? Pose{node, node->position(), node->scale(), node->rotation(), node->opacity(), node->visible()} : Pose{});
+        restPoses_.push_back(
+            node ? Pose{node, node->position(), node->scale(), node->rotation(), node->opacity(), node->visible()}
+                 : Pose{});
     }
     for (const Pose& rest : restPoses_) {
         if (Node* node = rest.node.get()) {

@@ -18,7 +18,8 @@ using Words = std::pair<std::string_view, T>[];
 
 constexpr Words<Align> kAligns{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
 constexpr Words<VAlign> kVAligns{{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}};
-constexpr Words<Overflow> kOverflows{{"wrap", Overflow::Wrap}, {"shrink", Overflow::Shrink}, {"ellipsis", Overflow::Ellipsis}};
+constexpr Words<Overflow> kOverflows{
+    {"wrap", Overflow::Wrap}, {"shrink", Overflow::Shrink}, {"ellipsis", Overflow::Ellipsis}};
 constexpr Words<Direction> kDirections{{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}};
 constexpr Words<InputMode> kInputModes{{"singleLine", InputMode::SingleLine}, {"multiLine", InputMode::MultiLine},
                                        {"numeric", InputMode::Numeric},       {"decimal", InputMode::Decimal},
@@ -75,12 +76,19 @@ Skin skin(const Json& node, const char* key = "skin") {
         return Skin::image(value.get<std::string>());
     if (!value.contains("image")) {
         const bool bordered = !jsonMember(value, "border").is_null();
-        return Box{gradient(jsonMember(value, "fill")), value.value("radius", 0.f), gradient(jsonMember(value, "border")),
-                   value.value("borderWidth", bordered ? 1.f : 0.f), value.value("gloss", 0.f), value.value("shadow", 0.f)};
+        return Box{gradient(jsonMember(value, "fill")),
+                   value.value("radius", 0.f),
+                   gradient(jsonMember(value, "border")),
+                   value.value("borderWidth", bordered ? 1.f : 0.f),
+                   value.value("gloss", 0.f),
+                   value.value("shadow", 0.f)};
     }
     const Json& slice = jsonMember(value, "slice");
-    const auto edge = [&](std::size_t i) { return slice.is_null() ? 0 : (slice.is_array() ? slice.at(i) : slice).get<float>(); };
-    return Picture{textures().frame(text(value, "image")), {edge(0), edge(1), edge(2), edge(3)}, value.value("cover", false)};
+    const auto edge = [&](std::size_t i) {
+        return slice.is_null() ? 0 : (slice.is_array() ? slice.at(i) : slice).get<float>();
+    };
+    return Picture{
+        textures().frame(text(value, "image")), {edge(0), edge(1), edge(2), edge(3)}, value.value("cover", false)};
 }
 
 TextStyle textStyle(const Json& node, TextStyle style) {
@@ -119,7 +127,8 @@ NodePtr readButton(const Json& node) {
         button->title().setStyle(textStyle(node, button->title().style()));
         button->setText(text(node, "text"));
     }
-    button->setTextColors(color(node, "textColor", TextStyle{}.color), color(node, "disabledTextColor", Button::kDisabledText));
+    button->setTextColors(color(node, "textColor", TextStyle{}.color),
+                          color(node, "disabledTextColor", Button::kDisabledText));
     button->setEnabled(node.value("enabled", true));
     return button;
 }
@@ -189,11 +198,13 @@ constexpr Words<NodePtr (*)(const Json&)> kReaders{
     {"panel", [](const Json& node) -> NodePtr { return create<Panel>(skin(node)); }},
     {"sprite", readSprite},
     {"label", [](const Json& node) -> NodePtr { return create<Label>(text(node, "text"), textStyle(node, {})); }},
-    {"bitmapLabel", [](const Json& node) -> NodePtr { return create<BitmapLabel>(text(node, "file"), text(node, "text")); }},
+    {"bitmapLabel",
+     [](const Json& node) -> NodePtr { return create<BitmapLabel>(text(node, "file"), text(node, "text")); }},
     {"button", readButton},
     {"checkBox", readCheckBox},
     {"slider", readSlider},
-    {"progressBar", [](const Json& node) { return withPercent(create<ProgressBar>(skin(node), skin(node, "fillSkin")), node); }},
+    {"progressBar",
+     [](const Json& node) { return withPercent(create<ProgressBar>(skin(node), skin(node, "fillSkin")), node); }},
     {"radialTimer", readRadialTimer},
     {"scrollView", readScrollView<ScrollView>},
     {"listView", readScrollView<ListView>},

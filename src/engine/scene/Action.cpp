@@ -43,21 +43,22 @@ Action instant(std::function<void(Node&)> apply) {
 
 /// Without a number of rounds it never ends.
 Action looped(std::optional<int> rounds, const Action& action) {
-    return Action([=, current = action, fresh = true](Node& node, double seconds, const Timer& run) mutable -> Leftover {
-        while (!rounds || *rounds > 0) {
-            const Leftover left = current.advance(node, seconds, run);
-            const bool instantaneous = std::exchange(fresh, left.has_value()) && left && *left >= seconds;
-            if (!left || !run.active())
-                return std::nullopt;
-            current = action;
-            seconds = *left;
-            if (rounds)
-                --*rounds;
-            else if (instantaneous)
-                return std::nullopt;
-        }
-        return seconds;
-    });
+    return Action(
+        [=, current = action, fresh = true](Node& node, double seconds, const Timer& run) mutable -> Leftover {
+            while (!rounds || *rounds > 0) {
+                const Leftover left = current.advance(node, seconds, run);
+                const bool instantaneous = std::exchange(fresh, left.has_value()) && left && *left >= seconds;
+                if (!left || !run.active())
+                    return std::nullopt;
+                current = action;
+                seconds = *left;
+                if (rounds)
+                    --*rounds;
+                else if (instantaneous)
+                    return std::nullopt;
+            }
+            return seconds;
+        });
 }
 
 } // namespace
@@ -135,7 +136,8 @@ Action rotateBy(double seconds, float degrees, Ease curve) {
 }
 
 Action flip(double seconds, float fromDegrees, float toDegrees, Ease curve) {
-    return tween(seconds, [=](Node& node, float t) { node.setTurn(std::lerp(fromDegrees, toDegrees, t)); }, curve);
+    return tween(
+        seconds, [=](Node& node, float t) { node.setTurn(std::lerp(fromDegrees, toDegrees, t)); }, curve);
 }
 
 Action fadeTo(double seconds, int opacity, Ease curve) {
@@ -164,16 +166,19 @@ Action blink(double seconds, int times) {
 }
 
 Action progress(double seconds, float fromPercent, float toPercent) {
-    return tween(seconds, [=](Node& node, float t) { dynamic_cast<Gauge&>(node).setPercent(std::lerp(fromPercent, toPercent, t)); });
+    return tween(seconds, [=](Node& node, float t) {
+        dynamic_cast<Gauge&>(node).setPercent(std::lerp(fromPercent, toPercent, t));
+    });
 }
 
 Action animate(std::vector<Frame> frames, double secondsPerFrame, bool restore) {
     const auto shown = [](Node& node) { return dynamic_cast<Sprite&>(node).frame(); };
-    return tweenFrom(secondsPerFrame * frames.size(), Ease::Linear, shown, [=](Node& node, const Frame& former, float t) {
-        const bool back = frames.empty() || (restore && t == 1);
-        const auto index = static_cast<std::size_t>(t * frames.size());
-        static_cast<Sprite&>(node).setFrame(back ? former : frames[std::min(index, frames.size() - 1)]);
-    });
+    return tweenFrom(
+        secondsPerFrame * frames.size(), Ease::Linear, shown, [=](Node& node, const Frame& former, float t) {
+            const bool back = frames.empty() || (restore && t == 1);
+            const auto index = static_cast<std::size_t>(t * frames.size());
+            static_cast<Sprite&>(node).setFrame(back ? former : frames[std::min(index, frames.size() - 1)]);
+        });
 }
 
 Action delay(double seconds) {
@@ -200,13 +205,14 @@ Action removeSelf() {
 }
 
 Action sequence(std::vector<Action> actions) {
-    return Action([actions = std::move(actions), next = std::size_t{0}](Node& node, double seconds, const Timer& run) mutable {
-        Leftover left = seconds;
-        while (left && next < actions.size() && run.active())
-            if ((left = actions[next].advance(node, *left, run)))
-                ++next;
-        return left;
-    });
+    return Action(
+        [actions = std::move(actions), next = std::size_t{0}](Node& node, double seconds, const Timer& run) mutable {
+            Leftover left = seconds;
+            while (left && next < actions.size() && run.active())
+                if ((left = actions[next].advance(node, *left, run)))
+                    ++next;
+            return left;
+        });
 }
 
 Action parallel(std::vector<Action> actions) {

@@ -17,7 +17,7 @@ void DrawList::collect(Node& node, const Item& parent) {
         return;
     node.arrange();
     Item item{&node, parent.transform * node.localTransform(), parent.tint * node.props_.tint, parent.clip,
-                    node.globalZ() != 0 ? node.globalZ() : parent.globalZ};
+              node.globalZ() != 0 ? node.globalZ() : parent.globalZ};
     if (const float k = node.pressScale_; k != 1) {
         const Vec2 shift = node.size().center() * (1 - k);
         item.transform = item.transform * Transform{k, 0, 0, k, shift.x, shift.y};

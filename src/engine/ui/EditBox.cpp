@@ -174,7 +174,9 @@ void EditBox::erase(std::size_t from, std::size_t to) {
 
 void EditBox::keyPressed(Key key) {
     const std::size_t previous = caret_ > 0 ? caret_ - 1 : 0;
-    const auto lineAway = [&](float lines) { return indexNear(caretOffset(caret_) + Vec2{0, (lines - 0.5f) * block_.lineHeight()}); };
+    const auto lineAway = [&](float lines) {
+        return indexNear(caretOffset(caret_) + Vec2{0, (lines - 0.5f) * block_.lineHeight()});
+    };
     switch (key) {
     case Key::Backspace: return erase(previous, caret_);
     case Key::Delete: return erase(caret_, caret_ + 1);
@@ -230,7 +232,8 @@ std::size_t EditBox::indexNear(Vec2 offset) const {
     if (text_.empty())
         return 0;
     const float lastRow = block_.lines().size() - 1.f;
-    const auto& line = block_.lines()[static_cast<std::size_t>(std::clamp(offset.y / block_.lineHeight(), 0.f, lastRow))];
+    const auto& line =
+        block_.lines()[static_cast<std::size_t>(std::clamp(offset.y / block_.lineHeight(), 0.f, lastRow))];
     std::size_t index = utf8::length(std::string_view(shownText_).substr(0, line.offset));
     float left = 0;
     for (const std::string_view character : utf8::characters(line.text)) {
@@ -264,7 +267,8 @@ void EditBox::layOut() {
         return std::max(0.f, std::min({std::max(scroll, high - view), low, content - view}));
     };
     scroll_.x = follow(scroll_.x, caret.x, caret.x, area.width, block_.size().width);
-    scroll_.y = multiLine ? follow(scroll_.y, caret.y - block_.lineHeight(), caret.y, area.height, block_.size().height) : 0;
+    scroll_.y =
+        multiLine ? follow(scroll_.y, caret.y - block_.lineHeight(), caret.y, area.height, block_.size().height) : 0;
     invalidate();
 }
 
@@ -277,7 +281,8 @@ void EditBox::draw(const Canvas& canvas) const {
     block_.draw(inside, place);
     if (editing_ && caretLit_) {
         const Vec2 foot = caretOffset(caret_);
-        inside.fill({place.x + foot.x - kCaretWidth / 2, place.top() - foot.y, kCaretWidth, block_.lineHeight()}, kAccent);
+        inside.fill({place.x + foot.x - kCaretWidth / 2, place.top() - foot.y, kCaretWidth, block_.lineHeight()},
+                    kAccent);
     }
 }
 

@@ -20,7 +20,8 @@ void ViewBase::createResoueceNode(std::string_view file) {
         resourceNode_ = addChild(create<Layout>(file));
     } catch (const std::exception& error) {
         logError("{}", error.what());
-        throw std::runtime_error(fmt::format("ViewBase:createResoueceNode() - load resouce node from file \"{}\" failed", file));
+        throw std::runtime_error(
+            fmt::format("ViewBase:createResoueceNode() - load resouce node from file \"{}\" failed", file));
     }
     setSize(resourceNode_->size());
     logInfo("create view {} successs", file);
@@ -94,7 +95,8 @@ void ViewBase::showMask() {
 
 void ViewBase::fixPos() {
     if (resourceNode_)
-        resourceNode_->setPosition(resourceNode_->position() + director().visibleSize().center() - kDesignSize.center());
+        resourceNode_->setPosition(resourceNode_->position() + director().visibleSize().center() -
+                                   kDesignSize.center());
 }
 
 void ViewBase::onPlayTouchedSFX() {
