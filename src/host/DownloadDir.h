@@ -8,6 +8,8 @@ namespace zq {
 /// Under the writable path; hot updates land here.
 inline constexpr std::string_view kDownloadFolder = "wusk";
 inline constexpr std::string_view kFileListName = "filelist.txt";
+/// The stored text that says which resource version the download folder holds.
+inline constexpr std::string_view kResVersionKey = "hot_update_version";
 
 /// Creates the download folder, or a folder in it such as "/tmp", and returns its path without a final "/".
 std::string createDownloadDir(std::string_view subfolder = {});

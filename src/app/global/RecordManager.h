@@ -2,8 +2,6 @@
 
 #include "engine/core/Service.h"
 
-#include <cstdint>
-
 namespace zq {
 
 /// The steps on the way to a registration, a login and a recharge.
@@ -39,13 +37,10 @@ enum class FunnelStep {
 class RecordManager {
 public:
     /// A step that does not exist is ignored.
-    void addReportPoint(FunnelStep step, std::int64_t amount = 1);
+    void addReportPoint(FunnelStep step, int amount = 1);
 
     /// Uploads the counts to the address that the server has configured, once in five minutes at most.
     void reportPointMsg();
-
-private:
-    Subscription upload_;
 };
 
 inline constinit Service<RecordManager> g_RecordManager;

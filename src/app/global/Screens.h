@@ -7,6 +7,8 @@
 
 namespace zq {
 
+class AppBase;
+
 /// How the frame makes the screens of the layers above it. The app object fills this in.
 class Screens {
 public:
@@ -31,6 +33,9 @@ public:
 
     /// The table of a game rule, a `TableView`; null when the rule has none.
     std::function<std::unique_ptr<Node>(int gameRule)> enterGame = [](int) { return nullptr; };
+
+    /// A new app object, for starting over at the update scene.
+    std::function<AppBase&()> createApp;
 
 private:
     std::map<std::string, Factory, std::less<>> views_;

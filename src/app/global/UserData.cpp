@@ -1,10 +1,12 @@
 #include "app/global/UserData.h"
 
+#include "app/msg/LinkMsgs.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "host/NativeBridge.h"
 
 namespace zq {
 namespace {
@@ -95,6 +97,34 @@ void ReadLocalConfigData() {
 
 void storeUserDataAsTextKeys() {
     forEachField(*g_UserDataTable, [](const char* name, const auto& field) { storeAsText(name, field); });
+}
+
+LoginMsg G_TransUserDataToLoginData() {
+    const UserData& user = *g_UserDataTable;
+    return {.password = user.headimgurl.value_or(""),
+            .machineCode = user.machineCode,
+            .userName = user.nickname,
+            .wxOpenID = user.openid.value_or(""),
+            .iTargetPlatfrom = static_cast<int>(targetPlatform()),
+            .sex = user.sex,
+            .unionid = user.unionid,
+            .xlOpenID = user.xlOpenID.value_or(""),
+            .cnOpenID = user.cnOpenID.value_or(""),
+            .mostOneOpenID = user.mostOneOpenID.value_or("")};
+}
+
+void G_TransLoginDataToUserData(const LoginMsg& data) {
+    const auto given = [](const std::string& text) { return text.empty() ? std::nullopt : std::optional(text); };
+    UserData& user = *g_UserDataTable;
+    user.nickname = data.userName;
+    user.machineCode = data.machineCode;
+    user.sex = data.sex;
+    user.unionid = data.unionid;
+    user.openid = given(data.wxOpenID);
+    user.cnOpenID = given(data.cnOpenID);
+    user.xlOpenID = given(data.xlOpenID);
+    user.mostOneOpenID = given(data.mostOneOpenID);
+    user.headimgurl = given(data.password);
 }
 
 std::string DataEncode(std::string_view bytes) {

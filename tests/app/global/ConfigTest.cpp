@@ -1,0 +1,52 @@
+#include "app/global/Config.h"
+
+#include "support/ScriptedPhone.h"
+
+#include <gmock/gmock.h>
+
+namespace zq {
+namespace {
+
+TEST(Config, OverridesByNameAndKeepsTheRest) {
+    const Config config(R"({"G_RES_VERSION": 5, "G_SERVER_SUPPORT_PAY_BACK": false, "G_WEB_HOST": "https://a/",
+        "G_HOT_UPDATE_URL_LIST": [{}, {}, {"status": false}, {"url": "https://b/hot"}],
+        "G_ADJUST_INFO": {"EventConfig": {"EVENT_REGISTER": "abc123"}}})");
+    EXPECT_EQ(config.versionLabel(), "1.05");
+    EXPECT_FALSE(config.G_OPEN_PAY_BACK);
+    EXPECT_EQ(config.G_WEB_HOST, "https://a");
+    EXPECT_EQ(config.G_HOT_UPDATE_URL, "https://b/hot/");
+    EXPECT_FALSE(config.G_HOT_UPDATE_URL_LIST[2].status);
+    EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.at("EVENT_REGISTER"), "abc123");
+    EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.size(), 5u);
+}
+
+TEST(Config, AMistakeIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "JSON object"},
+        {"[]", "JSON object"},
+        {R"({"G_TYPO": 1})", "unknown setting G_TYPO"},
+        {R"({"G_IS_OPEN_UPDATE": "yes"})", "G_IS_OPEN_UPDATE must be true or false"},
+        {R"({"DEBUG": 1.5})", "DEBUG must be a whole number"},
+        {R"({"DEBUG": 99999999999})", "DEBUG must be a whole number"},
+        {R"({"G_SERVER_SELECTED": 5})", "G_SERVER_SELECTED must be from 1 to 4"},
+        {R"({"G_HOT_UPDATE_URL_LIST": [{}]})", "must be a list of 4"},
+        {R"({"G_SERVER_LISTS": [[], [{"host": "a"}], [], []]})", "unknown setting G_SERVER_LISTS[1][0].host"},
+        {R"({"G_SERVER_LISTS": [[{"port": 70000}], [], [], []]})", "port from 0 to 65535"},
+    };
+    for (const auto& test : cases)
+        EXPECT_THAT([&] { Config{test.first}; },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(test.second)));
+}
+
+TEST(Config, FitsItselfToThePlatform) {
+    for (int number = 0; number <= 5; ++number) {
+        const ScriptedPhone phone(static_cast<TargetPlatform>(number));
+        const Config config(R"({"G_IOS_APP_VERSION": 7, "G_IS_OPEN_UPDATE": true, "G_IS_ONLY_ME": false})");
+        EXPECT_EQ(config.G_APP_VERSION, number >= 4 ? 7 : 1);
+        EXPECT_EQ(config.G_IS_ONLY_ME, number == 0 || number == 2);
+        EXPECT_NE(config.G_IS_OPEN_UPDATE, config.G_IS_ONLY_ME);
+    }
+}
+
+} // namespace
+} // namespace zq
