@@ -15,16 +15,17 @@ std::optional<MsgObj> MsgUtil::serializeMsgObg(const Message& message, const Wir
 
 std::optional<MsgObj> MsgUtil::write(Cmd cmd, const BaseMsg& message, const WireSettings& settings,
                                      std::int64_t nowSeconds) {
+    std::optional<MsgObj> frame;
     const MsgClass* type = msg_map::getMsgByCmd(cmd);
     if (!type)
-        return std::nullopt;
-    MsgObj frame(MSG_WRITE_MODE);
-    if (!type->encode(message, settings, frame)) {
+        return frame;
+    if (type->encode(message, settings, frame.emplace(MSG_WRITE_MODE))) {
+        frame->fix_size();
+        frame->fix_md5(nowSeconds * 1000);
+    } else {
         logError("{} does not fit the wire", cmdLabel(cmd));
-        return std::nullopt;
+        frame.reset();
     }
-    frame.fix_size();
-    frame.fix_md5(nowSeconds * 1000);
     return frame;
 }
 

@@ -43,6 +43,9 @@ private:
     /// A count alone reserves no more than this; a longer list grows as its rows prove to be there.
     static constexpr std::size_t kMaxReservedRows = 256;
 
+    /// Building a string compiles inline, where assigning to one is a library call that must allow for overlap.
+    static void assign(std::string& text, std::string_view value) { text = std::string(value); }
+
     void field(int& value) { value = in_.number<std::int32_t>(); }
     void field(std::uint8_t& value) { value = in_.number<std::uint8_t>(); }
     void field(float& value) { value = in_.number<float>(); }
@@ -50,8 +53,8 @@ private:
     void field(wire::Long wide) { wide.value = in_.number<std::int64_t>(); }
     void field(wire::NarrowAmount amount) { amount.value = in_.number<std::int32_t>(); }
 
-    void field(std::string& text) { text = in_.text(); }
-    void field(wire::CharBuf buffer) { buffer.text = in_.fixedText(buffer.width); }
+    void field(std::string& text) { assign(text, in_.text()); }
+    void field(wire::CharBuf buffer) { assign(buffer.text, in_.fixedText(buffer.width)); }
     void field(wire::Binary binary);
 
     void field(Bytes& bytes);

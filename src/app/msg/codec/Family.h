@@ -11,7 +11,7 @@ namespace zq {
 namespace wire {
 
 template <MessageClass T>
-std::optional<Message> decode(std::span<const std::uint8_t> frame, const WireSettings& settings) {
+[[gnu::flatten]] std::optional<Message> decode(std::span<const std::uint8_t> frame, const WireSettings& settings) {
     auto message = std::make_shared<T>();
     Decoder decoder(frame, settings);
     decoder.header(*message);
@@ -22,7 +22,7 @@ std::optional<Message> decode(std::span<const std::uint8_t> frame, const WireSet
 }
 
 template <MessageClass T>
-bool encode(const BaseMsg& header, const WireSettings& settings, MsgObj& out) {
+[[gnu::flatten]] bool encode(const BaseMsg& header, const WireSettings& settings, MsgObj& out) {
     const auto& message = static_cast<const T&>(header);
     Encoder size(ByteCounter{}, settings);
     size.header(T::m_cmd, message, message.roomID);
