@@ -166,7 +166,7 @@ public:
     }
     template <HasFields T>
     void field(std::vector<T>& records) {
-        for (const auto* list = next(); T& record : records) {
+        for (const auto* list = next(); T & record : records) {
             ProtoFiller filler(access_->AddMessage(target_, list));
             record.serialize(filler);
         }

@@ -85,9 +85,9 @@ TEST(MsgObj, InflatesTheBlockAtTheCursor) {
 }
 
 TEST(MsgObj, RefusesDamagedAndOversizeBlocks) {
-    for (const auto& block : {WireWriter().text("not a stream"), WireWriter().text("\x78\x9c\x4b"),
-                              WireWriter().ints({100}).raw("short"),
-                              WireWriter().zipped(std::vector<std::uint8_t>(kMaxInflatedSize + 1))}) {
+    for (const auto& block :
+         {WireWriter().text("not a stream"), WireWriter().text("\x78\x9c\x4b"), WireWriter().ints({100}).raw("short"),
+          WireWriter().zipped(std::vector<std::uint8_t>(kMaxInflatedSize + 1))}) {
         MsgObj buffer(block.bytes());
         EXPECT_FALSE(buffer.unZip());
         EXPECT_TRUE(buffer.failed());

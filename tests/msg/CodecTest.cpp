@@ -52,14 +52,18 @@ TEST_F(Codec, WritesTheHeaderThenTheBodyWithRoomIdInBoth) {
     request.unused0 = 1;
     request.unused5 = 6;
     const auto frame = MsgUtil::serializeMsgObg(request, settings, 1'700'000'000).value();
-    EXPECT_EQ(Bytes(frame.bytes().begin(), frame.bytes().end()),
-              WireWriter().ints({88, 0, 0xc30003, 0, 0}).text(settings.headerKey).ints({1, 0, 0, 0, 0, 6, 2002, 2002}).bytes());
+    EXPECT_EQ(Bytes(frame.bytes().begin(), frame.bytes().end()), WireWriter()
+                                                                     .ints({88, 0, 0xc30003, 0, 0})
+                                                                     .text(settings.headerKey)
+                                                                     .ints({1, 0, 0, 0, 0, 6, 2002, 2002})
+                                                                     .bytes());
     EXPECT_EQ(frame.stamp(), 1'700'000'000'000);
 }
 
 TEST_F(Codec, KeepsTheBodysRoomId) {
     const auto message =
-        receive(peer<PlayerPokerGameOverAckMsg>({.flag = 0x10, .key = "k", .roomID = 2048}).ints({7}).zeros(17)).value();
+        receive(peer<PlayerPokerGameOverAckMsg>({.flag = 0x10, .key = "k", .roomID = 2048}).ints({7}).zeros(17))
+            .value();
     EXPECT_EQ(message.as<PlayerPokerGameOverAckMsg>()->roomID, 7);
     EXPECT_EQ(message.header().roomID, 7);
     EXPECT_EQ(message.header().m_flag, 0x10);
@@ -69,7 +73,8 @@ TEST_F(Codec, KeepsTheBodysRoomId) {
 
 TEST_F(Codec, WritesTheDeviceRecordOnlyWhenTheHeaderAnnouncesIt) {
     for (const int unused2 : {0, 2}) {
-        LoginMsg login{.account = "asha", .sex = 1, .deviceInfo = {.device_id = "pkg", .channel = 100}, .clientVersion = 105};
+        LoginMsg login{
+            .account = "asha", .sex = 1, .deviceInfo = {.device_id = "pkg", .channel = 100}, .clientVersion = 105};
         login.unused2 = unused2;
         auto expected = peer<LoginMsg>({.unused = {0, 0, unused2}});
         expected.fixedText("asha").fixedText("", 5 * 256).text("").ints({0, 1}).text("");
@@ -165,7 +170,8 @@ TEST_F(Codec, ACloseSummaryNamesTheRichestSeats) {
 
 TEST_F(Codec, AReplayComesFromItsCompressedBlock) {
     const auto start = [] { return peer<GetPlayerGameLogMsg>().ints({1}).text("outer").text("date").text("share"); };
-    const auto replay = read<GetPlayerGameLogMsg>(start().zipped(WireWriter().text("inner").ints({4, 8}).zeros(10).bytes()));
+    const auto replay =
+        read<GetPlayerGameLogMsg>(start().zipped(WireWriter().text("inner").ints({4, 8}).zeros(10).bytes()));
     EXPECT_EQ(replay.gameTableID, "inner");
     EXPECT_EQ(replay.handsTotal, 8);
     EXPECT_EQ(replay.shareId, "share");
@@ -179,7 +185,8 @@ TEST_F(Codec, AReplayComesFromItsCompressedBlock) {
 }
 
 TEST_F(Codec, ACommandWithoutAClassArrivesAlone) {
-    for (const auto& [cmd, label] : {std::pair{Cmd::MSG_GAME_OTHERLOGIN_ACK, "MSG_GAME_OTHERLOGIN_ACK"}, {Cmd{0xc3fffe}, "C3FFFE"}}) {
+    for (const auto& [cmd, label] :
+         {std::pair{Cmd::MSG_GAME_OTHERLOGIN_ACK, "MSG_GAME_OTHERLOGIN_ACK"}, {Cmd{0xc3fffe}, "C3FFFE"}}) {
         const auto message = receive(WireWriter(static_cast<int>(cmd))).value();
         EXPECT_EQ(message.cmd(), cmd);
         EXPECT_FALSE(message.hasBody());
@@ -189,8 +196,8 @@ TEST_F(Codec, ACommandWithoutAClassArrivesAlone) {
 }
 
 TEST_F(Codec, AListThatCannotBeUsedReadsAsEmptyWhereNothingIsLost) {
-    for (const auto& frame : {peer<GetGlobalConfigsMsgAck>().ints({-3}),
-                              peer<GetGlobalConfigsMsgAck>().list(2, kUnknownClass).zeros(6)})
+    for (const auto& frame :
+         {peer<GetGlobalConfigsMsgAck>().ints({-3}), peer<GetGlobalConfigsMsgAck>().list(2, kUnknownClass).zeros(6)})
         EXPECT_TRUE(read<GetGlobalConfigsMsgAck>(frame).clientParma.empty());
     EXPECT_THAT(log, HasSubstr(kUnknownClass));
 

@@ -84,7 +84,9 @@ private:
 
     /// A record that the server has no name for can be written but never read.
     template <class T>
-    static constexpr bool kReadable = !requires { requires T::s_server_class_name.empty(); };
+    static constexpr bool kReadable = !requires {
+        requires T::s_server_class_name.empty();
+    };
 
     bool fills_;
     int serial_ = 0;

@@ -8,31 +8,11 @@ namespace {
 /// The peer names the classes, so it could otherwise nest records until the stack runs out.
 constexpr int kMaxDepth = 8;
 
-template <class Value>
-void readInts(ByteReader& in, std::vector<Value>& values) {
-    values.resize(in.count(sizeof(std::int32_t)));
-    for (Value& value : values)
-        value = in.number<std::int32_t>();
-}
-
 } // namespace
 
 void Decoder::field(wire::Binary binary) {
     const auto bytes = in_.raw(binary.bytes.size());
     binary.bytes.assign(bytes.begin(), bytes.end());
-}
-
-void Decoder::field(Bytes& bytes) {
-    const auto items = in_.raw(in_.count(1));
-    bytes.assign(items.begin(), items.end());
-}
-
-void Decoder::field(std::vector<int>& values) {
-    readInts(in_, values);
-}
-
-void Decoder::field(wire::NarrowAmounts amounts) {
-    readInts(in_, amounts.values);
 }
 
 void Decoder::field(std::vector<std::string>& texts) {
@@ -62,15 +42,12 @@ bool Decoder::opensRecord(std::string_view expected) {
     return false;
 }
 
-std::size_t Decoder::opensList(std::string_view expected) {
-    const auto count = in_.count(1);
-    if (count == 0)
-        return 0;
+bool Decoder::opensList(std::string_view expected, std::size_t count) {
     const auto className = in_.text();
     if (className == expected && !className.empty())
-        return count;
+        return true;
     skipBodies(className, count, expected);
-    return 0;
+    return false;
 }
 
 AnyRecords Decoder::anyBodies(std::string_view className, std::size_t count) {

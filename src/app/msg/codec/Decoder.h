@@ -57,10 +57,13 @@ private:
     void field(wire::CharBuf buffer) { assign(buffer.text, in_.fixedText(buffer.width)); }
     void field(wire::Binary binary);
 
-    void field(Bytes& bytes);
-    void field(std::vector<int>& values);
+    void field(Bytes& bytes) {
+        const auto items = in_.raw(in_.count(1));
+        bytes = Bytes(items.begin(), items.end());
+    }
+    void field(std::vector<int>& values) { ints(values); }
+    void field(wire::NarrowAmounts amounts) { ints(amounts.values); }
     void field(std::vector<std::string>& texts);
-    void field(wire::NarrowAmounts amounts);
 
     template <RecordClass T>
     void field(T& record) {
@@ -74,11 +77,19 @@ private:
     }
     template <RecordClass T>
     void field(std::vector<T>& records) {
-        bodies(records, opensList(T::s_server_class_name));
+        if (const auto count = in_.count(1); count > 0 && opensList(T::s_server_class_name, count))
+            bodies(records, count);
     }
 
     void field(AnyRecord& record);
     void field(AnyRecords& records);
+
+    template <class Value>
+    void ints(std::vector<Value>& values) {
+        values = std::vector<Value>(in_.count(sizeof(std::int32_t)));
+        for (Value& value : values)
+            value = in_.number<std::int32_t>();
+    }
 
     template <class T>
     void bodies(std::vector<T>& items, std::size_t count) {
@@ -89,8 +100,8 @@ private:
 
     /// Reads a record's class name; true when a body of the `expected` class follows.
     bool opensRecord(std::string_view expected);
-    /// Reads a list's count and class name; returns how many bodies of the `expected` class follow.
-    std::size_t opensList(std::string_view expected);
+    /// The same for the one name before a list of `count` records.
+    bool opensList(std::string_view expected, std::size_t count);
     AnyRecords anyBodies(std::string_view className, std::size_t count);
     void skipBodies(std::string_view className, std::size_t count, std::string_view expected);
 
