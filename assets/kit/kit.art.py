@@ -2,6 +2,7 @@
 
 from artlib.chips import CHIP_COLORS, chip, coin
 from artlib.icons import ICONS, icon
+from artlib.logo import logo
 from artlib.palette import GOLD, GOLD_FILL, NIGHT, ON_GOLD
 from artlib.scenery import room
 from artlib.svg import centred, circle, document, group, rect, shadow
@@ -11,6 +12,7 @@ EDGE = {"stroke": "#BFB2D9A0", "stroke_width": 2}
 
 def sources():
     yield "room.svg", document(1280, 960, room(1280, 960))
+    yield "logo.svg", centred(520, 240, logo())
     for name in ICONS:
         yield f"icon_{name}.svg", centred(36, 36, icon(name))
 

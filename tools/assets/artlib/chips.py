@@ -1,7 +1,9 @@
 """Chips and coins, centred on the origin."""
 
+import math
+
 from .palette import CREAM, DARK_GOLD, INK
-from .svg import around, circle, darker, group, lighter, line, linear, path, radial, ring, text
+from .svg import around, circle, clip, darker, group, lighter, line, linear, path, radial, rect, ring, text
 
 CHIP_COLORS = {"blue": "#2D6FD2", "green": "#148A4B", "red": "#D22B3F", "purple": "#6C3FC5", "black": "#2A2636",
                "orange": "#E8801F", "teal": "#139AA3", "pink": "#D6418F"}
@@ -32,9 +34,9 @@ def _stack(radius, count, thickness, edge, top):
 def chip_stack(radius, color, count):
     """Seen from the side; the origin is the middle of its foot."""
     def edge(body, index):
-        return path(body, darker(color, 0.1)) + path("M-50 5.5a50 21 0 0 0 100 0", "none", stroke=CREAM,
-                                                     stroke_width=9, stroke_dasharray="11 17",
-                                                     stroke_dashoffset=-8 - index * 9 % 14)
+        spots = (50 * math.sin(math.radians(angle + index * 17 % 45)) for angle in range(-90, 60, 45))
+        stripes = (rect(x - 6 + abs(x) / 16, 0, 12 - abs(x) / 8, 34, CREAM) for x in spots)
+        return path(body, darker(color, 0.1)) + group(stripes, clip_path=clip(path(body, "#000")))
     return _stack(radius, count, 11, edge, chip(50, color))
 
 
