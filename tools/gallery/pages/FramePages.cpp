@@ -19,6 +19,10 @@ Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
 
 void addFramePages(Pages& pages) {
     pages.push_back({"widgets", [](AppDriver& app) { app.show<Layout>("kit/Widgets.csb"); }});
+    pages.push_back({"art", [](AppDriver& app) {
+                         app.show<Layout>("kit/Showcase.csb");
+                         app.advance(0.45);
+                     }});
     pages.push_back(overRoom("toast", [](AppDriver&) { ShowToastMsg(Language::COPY_SUCCEED); }));
     pages.push_back(overRoom("box-confirm", [](AppDriver&) { ShowConfirmBox(Language::TIPS_NETEORRN); }));
     pages.push_back(overRoom("box-confirm-cancel", [](AppDriver&) { ShowConfirmCancelBox(Language::isExitGame); }));
