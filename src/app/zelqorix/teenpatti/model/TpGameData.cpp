@@ -1,0 +1,70 @@
+#include "app/zelqorix/teenpatti/model/TpGameData.h"
+
+#include "engine/core/Json.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zq::teenpatti {
+namespace {
+
+constexpr Amount kDefaultBoot = 5;
+constexpr int kDefaultMaxBlind = 4;
+constexpr int kDefaultMaxChaal = 128;
+constexpr int kDefaultMaxPot = 1014;
+
+struct RoomChip {
+    int faceValue;
+    int id;
+
+    auto operator<=>(const RoomChip&) const = default;
+};
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+/// A room's numbers may come in quotes.
+std::optional<int> numberIn(const Json& value) {
+    return value.is_string() ? wholeNumber(value.get_ref<const std::string&>()) : jsonAs<int>(value);
+}
+
+std::vector<RoomChip> roomChips(const Json& chipinfo) {
+    if (!chipinfo.is_structured())
+        return {{10, 1}, {100, 2}, {1000, 3}, {5000, 4}, {10000, 5}, {50000, 6}, {100000, 7}, {500000, 8}};
+
+    std::vector<RoomChip> chips;
+    for (const auto& entry : chipinfo.items()) {
+        const auto id = wholeNumber(entry.key());
+        const auto faceValue = numberIn(entry.value());
+        // A plain list numbers its chips from 1.
+        if (id && faceValue > 0)
+            chips.push_back({*faceValue, chipinfo.is_array() ? *id + 1 : *id});
+    }
+    std::ranges::sort(chips);
+    return chips;
+}
+
+} // namespace
+
+void TpGameData::configureRoom(std::string_view description, Amount boot) {
+    const Json room = parseJson(description).value_or(Json::object());
+
+    const auto chips = roomChips(jsonMember(room, "chipinfo"));
+    for (std::size_t slot = 0; slot < std::min(chips.size(), CHIP_CONFIG.size()); ++slot) {
+        CHIP_CONFIG[slot].CHIP_VALUE = chips[slot].id;
+        CHIP_CONFIG[slot].CHIP_CONSTANT_TELBLE = chips[slot].faceValue;
+        CHIP_CONFIG[slot].IMAGE_NAME = ChipSlot{}.IMAGE_NAME + std::to_string(chips[slot].id) + ".png";
+    }
+
+    maxBlind = numberIn(jsonMember(room, "maxBlind")).value_or(kDefaultMaxBlind);
+    dizhu = boot != 0 ? boot : kDefaultBoot;
+    mostBetTimes = dizhu * numberIn(jsonMember(room, "maxChaal")).value_or(kDefaultMaxChaal);
+    mostPotTimes = dizhu * numberIn(jsonMember(room, "maxPot")).value_or(kDefaultMaxPot);
+    const Json& practice = jsonMember(room, "isPratice");
+    isPratice = practice == true || numberIn(practice).value_or(0) != 0;
+}
+
+} // namespace zq::teenpatti

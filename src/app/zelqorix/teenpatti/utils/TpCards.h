@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/msg/BaseMsg.h"
+
+#include <optional>
+
+namespace zq::teenpatti::TpUtils {
+
+/// Whether a card is wild in this deal. None is without a table.
+[[nodiscard]] bool isLaizi(int card);
+
+struct PkCards {
+    /// With the wild cards replaced by what they stand for.
+    Bytes cards;
+    std::vector<bool> wasWild;
+};
+
+/// Splits a hand of a show result: three cards as dealt, the hand type, three cards to show.
+/// A list of any other length gives no cards.
+[[nodiscard]] PkCards parsePkCards(const Bytes& cardsData);
+
+/// The picture of the hand type that follows a hand's three cards; nothing when there is none.
+[[nodiscard]] std::optional<std::string_view> handTypeImage(const Bytes& hand);
+
+} // namespace zq::teenpatti::TpUtils
