@@ -1,15 +1,35 @@
 #include "driver/AppDriver.h"
 
-#include "app/global/AudioMgr.h"
+#include "app/boot/ScreenList.h"
 #include "app/global/FrameServices.h"
-#include "app/network/EventManager.h"
+#include "app/global/GameGlobal.h"
+#include "app/global/GameInit.h"
+#include "host/Restart.h"
+#include "packages/mvc/AppBase.h"
 
 namespace zq {
+namespace {
+
+/// In place of `MyApp`, which would seed the generator anew.
+constinit Service<AppBase> g_app;
+
+} // namespace
 
 AppDriver::AppDriver(std::string_view settings, const DriverOptions& options) : Driver(options) {
     installFrameServices(settings);
-    services().require(GlobalEventManager);
-    services().require(g_AudioMgrInst);
+    registerScreens();
+    GameInit();
+    g_gameGlobal->setMyAppInstance(&services().install(g_app));
+}
+
+ClientDriver::ClientDriver(std::string_view settings, const DriverOptions& options,
+                           const std::function<void()>& prepare)
+    : AppDriver(options, nullptr) {
+    // One that an earlier driver in this process has left unanswered.
+    takeRestartRequest();
+    if (prepare)
+        prepare();
+    client_.emplace(std::string(settings));
 }
 
 std::string AppDriver::toast() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot/Client.h"
 #include "driver/Driver.h"
 
 namespace zq {
@@ -13,6 +14,23 @@ public:
     /// The text of the toast, or of the frontmost message box; empty when there is none.
     [[nodiscard]] std::string toast() const;
     [[nodiscard]] std::string boxText() const;
+
+protected:
+    /// Installs nothing.
+    explicit AppDriver(const DriverOptions& options, std::nullptr_t) : Driver(options) {}
+};
+
+/// A driver of the whole client: it boots as the program does, and restarts when the app asks for that.
+class ClientDriver : public AppDriver {
+public:
+    /// `prepare` runs before the boot, to fill the store or the writable folder.
+    explicit ClientDriver(std::string_view settings = "{}", const DriverOptions& options = {},
+                          const std::function<void()>& prepare = {});
+
+private:
+    void betweenFrames() override { client_->betweenFrames(); }
+
+    std::optional<Client> client_;
 };
 
 } // namespace zq

@@ -18,5 +18,7 @@ using Pages = std::vector<Page>;
 
 /// Runs a scene with the plain room, for a popup to open on.
 void showRoom(AppDriver& app);
+/// A page of what `open` puts on that room.
+[[nodiscard]] Page overRoom(std::string name, std::function<void(AppDriver&)> open);
 
 } // namespace zq

@@ -2,12 +2,22 @@
 
 #include "app/global/Config.h"
 #include "app/global/EventMgr.h"
+#include "app/global/GameGlobal.h"
 #include "app/global/GlobalCache.h"
+#include "app/global/IapOrders.h"
+#include "app/global/RecordManager.h"
 #include "app/global/RuleRegistries.h"
+#include "app/global/Screens.h"
 #include "app/global/UserData.h"
 #include "host/DownloadDir.h"
+#include "host/NativeBridge.h"
 
 namespace zq {
+namespace {
+
+constinit Service<Subscription> g_purchaseAnswers;
+
+} // namespace
 
 void installFrameServices(std::string_view settingsJson) {
     services().install(g_config, settingsJson).G_pathToSave = createDownloadDir();
@@ -17,6 +27,10 @@ void installFrameServices(std::string_view settingsJson) {
     services().install(g_WanfaDescTable);
     services().install(g_HelpNameTable);
     services().install(EventMgr);
+    services().install(g_RecordManager);
+    services().install(g_screens);
+    services().install(g_gameGlobal);
+    services().install(g_purchaseAnswers, nativeBridge().purchaseAnswered.connect(onApplePayResp));
 }
 
 } // namespace zq

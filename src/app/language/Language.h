@@ -133,6 +133,7 @@ inline constexpr Text GAME_OBSERVER = "You are watching. You will join the next 
 // At any table.
 inline constexpr Text TIPS_LEAVEROOM2 = "Are you sure you want to leave the table?";
 inline constexpr Text GAME_NOTRETRUNLOBBY = "You cannot leave the table during a match.";
+inline constexpr Text CLUB_INVITATION = "Player %d invites you to a club.";
 inline constexpr Text GAME_ADMINLEVALROOM = "An administrator has removed you from the table.";
 inline constexpr Text GAME_EXPRESSION_CD = "Please wait a moment before sending another.";
 inline constexpr Text TIPS_RUMMY_CANNOT_CHANGE = "You cannot switch tables during a round.";

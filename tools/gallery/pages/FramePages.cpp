@@ -5,7 +5,6 @@
 #include "app/popMsg/PopMsg.h"
 
 namespace zq {
-namespace {
 
 Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
     return {std::move(name), [open](AppDriver& app) {
@@ -14,8 +13,6 @@ Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
                 app.settle();
             }};
 }
-
-} // namespace
 
 void addFramePages(Pages& pages) {
     pages.push_back({"widgets", [](AppDriver& app) { app.show<Layout>("kit/Widgets.csb"); }});

@@ -40,6 +40,10 @@ struct WithdrawConfig {
 };
 
 struct ServiceContact {
+    /// Where the two are stored.
+    static constexpr auto kWhatsAppKey = "whatsApp";
+    static constexpr auto kEmailKey = "email";
+
     std::string whatsApp;
     std::string email;
 };
@@ -123,6 +127,7 @@ public:
     [[nodiscard]] const SystemConfigPara* getVerifiRewardInfo() const { return verifiReward_.get(); }
     void setVerifiRewardInfo(const SystemConfigPara& reward);
 
+    static constexpr auto kHotUpdateIndexKey = "Hot_Update_Select_Index";
     /// Sets G_HOT_UPDATE_URL from the given row of its list (from 1), else the stored or the default one.
     static void prepareHotUpdateURL(std::optional<int> index = {});
 
