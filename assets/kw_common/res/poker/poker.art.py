@@ -4,7 +4,7 @@ from artlib import cards
 from artlib.courts import court
 from artlib.palette import GOLD, GOLD_FILL, PURPLE_FILL
 from artlib.suits import SUITS, suit
-from artlib.svg import centred, circle, greyscale, group, star
+from artlib.svg import blur, centred, circle, greyscale, group, star
 
 CARD = (cards.WIDTH, cards.HEIGHT)
 PICTURE = (84, 124)
@@ -12,6 +12,8 @@ PICTURE = (84, 124)
 
 def sources():
     yield "poker_face.svg", centred(*CARD, cards.blank_face())
+    yield "poker_shadow.svg", centred(cards.WIDTH + 16, cards.HEIGHT + 16,
+                                      group(cards.card_shape("#000", filter=blur(2.5)), at=(-1, 1.5), opacity=0.36))
     yield "poker_back.svg", centred(*CARD, cards.back())
     yield "poker_back_grey.svg", centred(*CARD, group(cards.back(), filter=greyscale()))
     yield "poker_mask.svg", centred(*CARD, cards.card_shape("#F2C66155", stroke="#D99A2B", stroke_width=1))
