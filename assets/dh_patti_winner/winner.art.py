@@ -1,0 +1,37 @@
+"""The light round a winner's avatar. The tables play it at half speed."""
+
+from artlib.motion import bone
+from artlib.palette import GOLD
+from artlib.prizes import crown, ribbon
+from artlib.svg import around, centred, group, line, polar, ring, shadow, sparkle
+
+FOLDER = "dh_patti_winner/"
+
+
+def sources():
+    yield "halo.svg", centred(168, 168, ring(0, 0, 49, "#FFE49A", 5, filter=shadow(7, 0, GOLD, 1)),
+                              around(12, line("M0-60V-76", "#FFE49AD0", 3)),
+                              group(around(12, line("M0-60V-68", "#FFE49A90", 2)), rotate=15))
+    yield "crown.svg", centred(64, 56, group(crown(48), filter=shadow(2, 1)))
+    yield "ribbon.svg", centred(160, 52, group(ribbon("WINNER", 112, 30), filter=shadow(2, 1)))
+    yield "star.svg", centred(24, 24, sparkle(0, 0, 11))
+
+    stars = {}
+    for index in range(8):
+        x, y = polar(88, 45 * index + 22)
+        start = 0.05 + 0.06 * (index * 3 % 8)
+        stars[f"star{index}"] = {"x": [[start, round(x / 2)], [start + 0.4, round(x), "out"]],
+                                 "y": [[start, round(y / 2)], [start + 0.4, round(y), "out"]],
+                                 "scale": [[start, 0], [start + 0.15, 1], [start + 0.4, 0]]}
+    parts = [bone("halo", image=FOLDER + "halo.png"), *(bone(name, image=FOLDER + "star.png") for name in stars),
+             bone("crown", image=FOLDER + "crown.png", pos=(0, 52)),
+             bone("ribbon", image=FOLDER + "ribbon.png", pos=(0, -32))]
+    tracks = {
+        "all": {"opacity": [[0, 0], [0.08, 255], [0.88, 255], [1, 0]]},
+        "halo": {"scale": [[0, 0.6], [0.15, 1, "backOut"]], "rotation": [[0, 0], [1, 75]]},
+        "crown": {"y": [[0, 30], [0.25, 0, "bounceOut"]]},
+        "ribbon": {"scale": [[0.04, 0], [0.2, 1, "backOut"]]},
+        **stars,
+    }
+    yield "amt_winner.layout.json", {
+        "size": [0, 0], "children": [bone("all", *parts)], "timelines": {"animation0": {"duration": 1, "tracks": tracks}}}
