@@ -1,0 +1,76 @@
+#include "app/zelqorix/rummy/hand/CardRowView.h"
+
+#include "app/zelqorix/rummy/hand/Glide.h"
+#include "app/zelqorix/rummy/hand/RmCard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zq::rummy {
+namespace {
+
+/// Above every card that lies in a group.
+constexpr int kLiftedZ = 10'000;
+
+/// Takes the view of a card out of `views`; of twins, the one that stands in the row, nearest to `x`.
+RmCard* takeView(std::vector<RmCard*>& views, Card card, float x) {
+    const auto view = std::ranges::min_element(views, {}, [&](const RmCard* candidate) {
+        const bool leaving = candidate->getSelected() || candidate->getLastGroupIndex() == 0;
+        return std::tuple(candidate->getCardValue() != card, leaving, std::abs(candidate->position().x - x));
+    });
+    if (view == views.end() || (*view)->getCardValue() != card)
+        return nullptr;
+    RmCard* found = *view;
+    views.erase(view);
+    return found;
+}
+
+} // namespace
+
+void CardRowView::rebuild(const HandRow& row, const std::optional<Entrance>& entrance) {
+    setWidthAboutCentre(container_, row.width());
+    std::vector<RmCard*> former = std::exchange(cards_, {});
+    float offset = 0;
+    for (const HandRow::Place& place : row.places()) {
+        RmCard* view = takeView(former, place.card, place.centre.x);
+        if (view) {
+            view->refreshCard(place.card);
+        } else {
+            view = &container_.add<RmCard>(place.card);
+            view->setPosition(entrance ? container_.toLocal(entrance->world) + Vec2{offset, 0} : place.centre);
+            view->setScale(entrance ? entrance->scale : 1);
+            offset += entrance ? entrance->step : 0;
+        }
+        cards_.push_back(view);
+    }
+    for (RmCard* view : former)
+        view->removeFromParent();
+    follow(row);
+}
+
+void CardRowView::follow(const HandRow& row) {
+    setWidthAboutCentre(container_, row.width());
+    for (HandRow::Id id = 0; id < cards_.size(); ++id) {
+        const HandRow::Place& place = row.places()[id];
+        const auto group = row.groupOf(id);
+        const int groupNumber = group ? static_cast<int>(*group) + 1 : 0;
+
+        RmCard& view = *cards_[id];
+        view.stopAllActions();
+        view.setSelected(place.selected);
+        // Each card lies on its left neighbour.
+        view.setZ(group ? std::max(0, static_cast<int>(place.centre.x)) : kLiftedZ);
+        if (id == row.held()) {
+            view.setLastGroupIndex(groupNumber);
+            view.setPosition(place.centre);
+            view.setScale(place.scale);
+        } else {
+            view.setGroupIndex(groupNumber);
+            if (view.position() != place.centre || view.scale().x != place.scale)
+                view.run(act::parallel({act::moveTo(kGlideSeconds, place.centre, Ease::Out),
+                                        act::scaleTo(kGlideSeconds, place.scale, Ease::Out)}));
+        }
+    }
+}
+
+} // namespace zq::rummy
