@@ -8,6 +8,8 @@ namespace zq {
 namespace {
 
 constexpr int kPartialContent = 206;
+/// A server's error page may be longer than the file, and must not be taken for an oversized file.
+constexpr std::uint64_t kErrorPageBytes = 64 << 10;
 
 /// The growing ".part" file of one download.
 class PartFile {
@@ -23,7 +25,7 @@ public:
                             .timeout = 0,
                             .connectTimeout = download_.connectTimeout,
                             .stallTimeout = download_.stallTimeout,
-                            .maxBytes = download_.maxBytes,
+                            .maxBytes = std::max(download_.maxBytes, kErrorPageBytes),
                             .allowPlainHttp = download_.allowPlainHttp};
         if (offset_ > 0)
             request.headers = {{"Range", fmt::format("bytes={}-", offset_)}};
