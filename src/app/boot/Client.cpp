@@ -6,6 +6,7 @@
 #include "app/global/FrameServices.h"
 #include "app/global/GameGlobal.h"
 #include "app/global/Screens.h"
+#include "app/update/Installer.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -16,10 +17,13 @@
 namespace zq {
 namespace {
 
-/// Downloaded files come before packaged ones.
+/// Downloaded files come before packaged ones, unless they are half of an update that cannot be taken back.
 void setSearchPaths() {
     const std::string downloads = g_config->G_pathToSave + "/";
-    files().setSearchPaths({downloads, downloads + "src/", downloads + "res/", "src/", "res/"});
+    if (undoUnfinishedInstall())
+        files().setSearchPaths({downloads, downloads + "src/", downloads + "res/", "src/", "res/"});
+    else
+        files().setSearchPaths({"src/", "res/"});
     if (targetPlatform() == TargetPlatform::Windows) {
         const std::string packaged = files().searchPaths().back();
         files().addSearchPath(packaged + "../../res/");

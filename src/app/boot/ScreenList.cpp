@@ -2,11 +2,17 @@
 
 #include "app/boot/MyApp.h"
 #include "app/global/Screens.h"
+#include "app/login/LoginScene.h"
+#include "app/login/SplashScene.h"
+#include "app/update/UpdateScene.h"
 
 namespace zq {
 
 void registerScreens() {
     g_screens->createApp = MyApp::create;
+    g_screens->add<SplashScene>(Screens::kSplashScene);
+    g_screens->add<UpdateScene>(Screens::kUpdateScene);
+    g_screens->add<LoginScene>(Screens::kLoginScene);
 }
 
 } // namespace zq

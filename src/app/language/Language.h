@@ -35,6 +35,8 @@ inline constexpr Text WAIT_LOADRES = "Loading the game (no mobile data is used).
 inline constexpr Text TIPS_CHECKTIMEOUT = "The update check timed out. Trying again...";
 inline constexpr Text TIPS_CONNETSERVERFAILD = "The server cannot be reached. Please check your network and try again.";
 inline constexpr Text TIPS_NEWVERSIONSDOWNLOAD = "A new version is available. Update now?";
+inline constexpr Text TIPS_UPDATE_FAILED =
+    "Failed to link the server. \nPlease check the network and try again. Click OK to continue update.";
 inline constexpr Text RESTART_HOTUPDATE = "Restart the game to use this update source.";
 
 // Login.
@@ -47,6 +49,7 @@ inline constexpr Text INPUT_TIPS2 = "Please enter your mobile number.";
 inline constexpr Text INPUT_TIPS3 = "Please enter the OTP.";
 inline constexpr Text Illegal_Phone = "Please enter a valid 10-digit mobile number.";
 inline constexpr Text Illegal_OTP = "Please enter a valid OTP.";
+inline constexpr Text PAGE_UNAVAILABLE = "This page is not available.";
 inline constexpr Text FB_STATUS = "Facebook login was not completed.";
 inline constexpr Text GG_STATUS = "Google login was not completed.";
 inline constexpr Text SERVER_IS_FULL = "The server is full. Please try again later.";

@@ -48,9 +48,6 @@ private:
     std::list<Check> checks_;
 };
 
-/// The stored number, from 1, of the chosen entry of `G_HOT_UPDATE_URL_LIST`.
-inline constexpr auto kHotUpdateSelectionKey = "Hot_Update_Select_Index";
-
 /// Whether the address in use is a developer's or the test server's, which may be unencrypted.
 [[nodiscard]] bool hotUpdateAllowsPlainHttp();
 
