@@ -24,14 +24,13 @@ def sky(chance):
     clouds = (ellipse(x, y, rx, 9, "#FFB08A", opacity=0.2, filter=blur(4))
               for x, y, rx in ((120, 500, 170), (700, 470, 150), (1010, 530, 210), (1200, 490, 110)))
     return [rect(0, 0, WIDTH, HORIZON, dusk), stars, clouds, glow(420, 560, 420, "#FF9A52", 0.4),
-            group(firework(62, "#FFD873"), at=(664, 290)), group(firework(40, "#FF8FC0"), at=(742, 372)),
+            group(firework(62, "#FFD873"), at=(664, 290)), group(firework(40, "#FF8FC0"), at=(590, 366)),
             group(firework(46, "#8FE0FF"), at=(196, 268))]
 
 
 def shore():
     hills = "M0 560Q120 500 260 548T560 540T900 566T1280 520V612H0Z"
-    far = group(palace(), at=(1090, HORIZON - 2), scale=0.42, opacity=0.55)
-    return [path(hills, "#4A1C66", opacity=0.75), far, group(palace(), at=(400, HORIZON - 4), scale=1.02)]
+    return [path(hills, "#4A1C66", opacity=0.75), group(palace(), at=(400, HORIZON - 4), scale=1.02)]
 
 
 def lake(chance):
@@ -57,16 +56,16 @@ def table():
 
 def hero():
     """A royal hand over a table with chips; the picture's lower edge cuts through the table."""
-    hand = fan([card(10, "heart"), card(11, "club"), card(12, "diamond"), card(13, "heart"), card(1, "spade")], 15, 190)
-    stacks = [(-196, 196, "purple", 8), (-262, 214, "blue", 5), (-140, 226, "red", 5), (176, 196, "black", 7),
-              (244, 212, "red", 4), (-204, 244, "green", 2)]
+    hand = fan([card(1, "spade"), card(11, "club"), card(12, "diamond"), card(13, "heart")], 17, 200)
+    stacks = [(-196, 196, "purple", 8), (-262, 214, "blue", 5), (-140, 226, "red", 5), (214, 200, "black", 6),
+              (266, 220, "red", 3), (-204, 244, "green", 2)]
     flying = [(-292, 52, 26, -24), (282, 40, 22, 18), (-238, -52, 16, 30)]
     return document(
         round(800 * DETAIL), round(480 * DETAIL), group(rays(250, count=20), at=(0, 70), opacity=0.5), table(),
         ellipse(0, 204, 150, 16, "#00000080", filter=blur(8)), glow(0, 80, 260, "#FFC65A", 0.5),
-        group(hand, at=(0, 62), scale=1.42),
+        group(hand, at=(-8, 44), scale=1.32),
         [group(chip_stack(40, CHIP_COLORS[color], count), at=(x, y), filter=shadow(3, 3)) for x, y, color, count in stacks],
-        [group(coin_stack(30, count), at=(x, y), filter=shadow(3, 3)) for x, y, count in ((116, 228, 7), (172, 246, 3))],
+        [group(coin_stack(30, count), at=(x, y), filter=shadow(3, 3)) for x, y, count in ((116, 240, 4), (176, 246, 6))],
         group(chip(42, CHIP_COLORS["red"], "♠"), at=(-48, 206), rotate=-14, filter=shadow(4, 4)),
         group(coin(36), at=(34, 216), rotate=10, filter=shadow(4, 4)),
         [group(coin(radius), at=(x, y), rotate=turn, scale=(0.8, 1), filter=shadow(6, 0, "#FFC65A", 0.7))

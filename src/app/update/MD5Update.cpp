@@ -224,8 +224,9 @@ bool MD5Update::copySucFile(const std::string& relativePath) const {
 }
 
 void MD5Update::reSortDlFiles() {
-    std::ranges::stable_sort(toDownloadFile_, {},
-                             [](const QueuedFile& file) { return std::ranges::find(kLoginPictures, file.relativePath); });
+    std::ranges::stable_sort(toDownloadFile_, {}, [](const QueuedFile& file) {
+        return std::ranges::find(kLoginPictures, file.relativePath);
+    });
 }
 
 } // namespace zq

@@ -39,22 +39,31 @@ def pavilion(width, wall, roof):
 
 
 def tower(height, wall, roof):
-    floors = (-height * i / 3 for i in (1, 2))
-    return group(path(f"M-15 0L-11 {-height}H11L15 0Z", wall),
-                 [rect(-19, y, 38, 5, roof, 2) + archway(0, y - 12, 7, 18, LAMPLIGHT) for y in floors],
-                 group(pavilion(40, wall, roof), at=(0, -height)))
+    floors = (-height * i / 3 for i in (0, 1, 2))
+    return group(rect(-36, -height, 72, height, wall),
+                 [rect(-41, y, 82, 4, roof, 2) + group(arcade(3, 20, y - 9, 11, 24, wall)) for y in floors],
+                 group(pavilion(84, wall, roof), at=(0, -height)))
+
+
+def balcony(wall, roof):
+    """A top floor under a curved roof with a pennant, 150 wide."""
+    pennant = line("M0-100V-150", GOLD, 2) + path("M1-150Q20-150 40-138Q20-136 1-126Z", "#F07F16")
+    return group(pennant, rect(-60, -62, 120, 62, wall), arcade(5, 22, -8, 14, 40, wall),
+                 path("M-78-44Q-66-102 0-104Q66-102 78-44Q0-76-78-44Z", roof), line("M-78-44Q0-76 78-44", "#D9A04A", 3),
+                 mirrored(line("M32-98v-14", GOLD, 2), circle(32, -106, 3, GOLD)))
 
 
 def palace():
-    """About 760 wide and 330 high."""
+    """About 760 wide and 350 high."""
     wall = linear("#4A2670", "#2A1352")
     roof = linear("#A9609A", (0.45, "#63307F"), "#341760", to=(1, 0.3))
     wing = group(rect(-92, -92, 184, 92, wall), rect(-98, -96, 196, 6, roof), rect(-92, -48, 184, 3, roof),
                  arcade(6, 28, -10, 15, 30, "#22104A"), arcade(6, 28, -56, 13, 26, "#22104A"),
-                 group(pavilion(56, wall, roof), at=(58, -96)), at=(216, 0))
+                 group(pavilion(56, wall, roof), at=(0, -96)), at=(216, 0))
     return group(
-        mirrored(wing, group(tower(210, wall, roof), at=(348, 0)), group(pavilion(72, wall, roof), at=(104, -140))),
-        rect(-56, -186, 112, 50, wall), group(dome(76, roof), at=(0, -186)),
+        mirrored(wing, group(tower(126, wall, roof), at=(340, 0)), group(pavilion(72, wall, roof), at=(104, -140))),
+        rect(-66, -200, 132, 64, wall), arcade(5, 24, -168, 12, 24, wall), group(balcony(wall, roof), at=(0, -200)),
+        rect(-72, -203, 144, 6, roof),
         rect(-136, -140, 272, 140, wall), rect(-142, -144, 284, 7, roof),
         mirrored(group(arcade(2, 34, -12, 20, 48, wall), arcade(2, 34, -78, 20, 44, wall), at=(94, 0))),
         rect(-52, -162, 104, 162, wall, stroke="#D9A04A80", stroke_width=1.5), archway(0, 0, 72, 136, LAMPLIGHT),

@@ -51,7 +51,8 @@ void addLoginPages(Pages& pages) {
     pages.push_back({"update", showUpdate});
     pages.push_back(afterTaps("login", {}));
     pages.push_back(afterTaps("login-phone", {"btnPhone"}));
-    pages.push_back(afterTaps("login-accounts", {"btnPhone", "btnMoreAccount"}, {"9000000001", "9000000002", "9000000003"}));
+    pages.push_back(
+        afterTaps("login-accounts", {"btnPhone", "btnMoreAccount"}, {"9000000001", "9000000002", "9000000003"}));
     pages.push_back(afterTaps("login-register", {"btnPhone", "btnRegister"}));
     pages.push_back(afterTaps("login-reset", {"btnPhone", "btnForgot"}));
     pages.push_back(overLogin<GuestLoginNode>("login-test-panel"));
