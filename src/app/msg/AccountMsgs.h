@@ -4,8 +4,21 @@
 
 namespace zq {
 
-/// Asks for a one-time code or binds payout details. Header `unused5` is the purpose: 0 code, 0x87 bank, 0x88 UPI, 0x89
-/// payer, 0x90 withdrawal phone. `unused2` is 1 in a request for a code.
+/// What a `MobileCodeMsg` is for.
+namespace purpose {
+inline constexpr int kOneTimeCode = 0;
+inline constexpr int kBankAccount = 0x87;
+inline constexpr int kUpi = 0x88;
+inline constexpr int kPayer = 0x89;
+inline constexpr int kWithdrawalPhone = 0x90;
+
+[[nodiscard]] constexpr bool bindsAccount(int value) {
+    return value == kBankAccount || value == kUpi;
+}
+} // namespace purpose
+
+/// Asks for a one-time code or binds payout details. Header `unused5` is the `purpose`; `unused2` is 1 in a request for
+/// a code.
 struct MobileCodeMsg : Msg<Cmd::MSG_MOBILE_CODE> {
     std::string upiName;     ///< The account holder.
     std::string phoneNumber; ///< Bank binding: the IFSC code.

@@ -7,4 +7,6 @@ namespace zq {
 /// Money, in hundredths of a rupee.
 using Amount = std::int64_t;
 
+inline constexpr Amount kRupee = 100;
+
 } // namespace zq

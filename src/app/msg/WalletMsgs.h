@@ -6,7 +6,12 @@ namespace zq {
 
 struct TpReqShopBindInfo : Msg<Cmd::MSG_TP_REQ_SHOP_BIND_INFO> {};
 
-/// The payment and payout bindings; the texts of a missing one are empty or "null".
+/// The server writes the texts of a missing binding as empty or as "null".
+[[nodiscard]] constexpr bool isBound(std::string_view text) {
+    return !text.empty() && text != "null";
+}
+
+/// The payment and payout bindings.
 struct TpReqShopBindInfoAck : Msg<Cmd::MSG_TP_REQ_SHOP_BIND_INFO_ACK> {
     std::string upiName;
     std::string upiPhone;

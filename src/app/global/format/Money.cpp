@@ -1,8 +1,10 @@
 #include "app/global/format/Money.h"
 
 #include "app/global/format/Strings.h"
+#include "app/global/format/Validators.h"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace zq {
 namespace {
@@ -33,6 +35,13 @@ std::string abbreviate(std::int64_t rupees) {
 
 std::string TransformGold(std::int64_t amount) {
     return decimal(amount, 2);
+}
+
+std::optional<std::int64_t> wholeRupees(std::string_view typed) {
+    const std::string digits = RejectUnNumChar(typed.substr(0, typed.find('.')));
+    if (digits.empty())
+        return std::nullopt;
+    return parseInteger(digits).value_or(std::numeric_limits<std::int64_t>::max());
 }
 
 std::string goldConvert(std::int64_t amount) {

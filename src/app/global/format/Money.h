@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace zq {
 
 /// Rupees without trailing zeros: 150 gives "1.5", 1000 gives "10".
 [[nodiscard]] std::string TransformGold(std::int64_t amount);
+
+/// The whole rupees of an amount that a player typed: "12.5" gives 12. Nothing without a digit before the point.
+[[nodiscard]] std::optional<std::int64_t> wholeRupees(std::string_view typed);
 
 /// As `TransformGold`, but from a lakh up five digits and a unit: "2.3456La", "234.56Cr".
 [[nodiscard]] std::string goldConvert(std::int64_t amount);
