@@ -1,6 +1,13 @@
 #include "app/zelqorix/common/SeatEffects.h"
 
+#include "app/global/AudioMgr.h"
+#include "app/global/GameGlobal.h"
+#include "app/global/format/DisplayText.h"
 #include "app/global/format/Money.h"
+#include "app/global/format/Validators.h"
+#include "app/msg/Records.h"
+#include "app/msg/TableMsgs.h"
+#include "app/network/Link.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
@@ -17,13 +24,16 @@ constexpr int kAvatarCount = 24;
 constexpr int kEffectZ = 100;
 constexpr auto kEmojiName = "expressionAct";
 
-std::string_view propName(int itemID) {
-    switch (itemID) {
-    case 10002: return "ganbei";
-    case 10003: return "jidan";
-    case 10004: return "zhadan";
-    default: return "feiwen";
-    }
+struct Prop {
+    int itemID;
+    std::string_view name;
+};
+
+constexpr Prop kProps[] = {{10001, "feiwen"}, {10002, "ganbei"}, {10003, "jidan"}, {10004, "zhadan"}};
+
+Prop propOf(int itemID) {
+    const auto* prop = std::ranges::find(kProps, itemID, &Prop::itemID);
+    return prop == std::end(kProps) ? kProps[0] : *prop;
 }
 
 Skeleton& addSkeleton(Node& parent, Vec2 position, const std::string& stem) {
@@ -34,6 +44,15 @@ Skeleton& addSkeleton(Node& parent, Vec2 position, const std::string& stem) {
 
 } // namespace
 
+void sendTalk(TalkType type, int number, int target) {
+    TalkingInGameMsg talk{.playerPos = g_gameGlobal->getMyTablePos(),
+                          .playerSex = g_gameGlobal->getMyselfInfo().sex,
+                          .msgType = static_cast<int>(type),
+                          .msgNo = number};
+    talk.unused0 = target;
+    sendMsg(talk);
+}
+
 std::optional<std::string_view> numberedEntry(std::span<const std::string_view> list, int number) {
     if (number < 1 || number > std::ssize(list))
         return std::nullopt;
@@ -43,6 +62,18 @@ std::optional<std::string_view> numberedEntry(std::span<const std::string_view> 
 std::string numberedAvatar(int headImg) {
     const int wrapped = headImg % kAvatarCount;
     return fmt::format("kw_common/res/head/{}.png", wrapped > 0 ? wrapped : wrapped + kAvatarCount);
+}
+
+void showAvatar(Node& target, int headImg, std::string_view mask) {
+    createCircleSprite(numberedAvatar(headImg), mask, target);
+}
+
+std::string seatName(std::string_view playerName, double width) {
+    return cutStringLength(RejectChinese(playerName), width);
+}
+
+std::string propIcon(int itemID) {
+    return fmt::format("kw_common/res/playerProp/prop_{}.png", propOf(itemID).itemID);
 }
 
 void showEmoji(Node& parent, Vec2 position, std::string_view clip) {
@@ -65,9 +96,12 @@ void showChatBubble(Node& bubble, std::string_view text, float x) {
 
     bubble.setX(x);
     const Rect box = bubble.worldBox();
-    const float overLeft = std::max(0.f, kScreenMargin - box.x);
-    const float overRight = std::max(0.f, box.right() + kScreenMargin - director().visibleSize().width);
-    bubble.setX(x + overLeft - overRight);
+    const Rect screen = Rect::of(director().visibleSize()).inset(kScreenMargin, kScreenMargin);
+    const Vec2 shift{std::max(0.f, screen.x - box.x) - std::max(0.f, box.right() - screen.right()),
+                     -std::max(0.f, box.top() - screen.top())};
+    bubble.setPosition(bubble.position() + shift);
+    if (Node* tail = bubble.child("tail"))
+        tail->setX(bubble.size().width / 2 - shift.x);
 
     bubble.stopAllActions();
     bubble.setVisible(true);
@@ -83,10 +117,12 @@ void floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
 }
 
 void throwProp(Node& parent, Vec2 from, Vec2 to, int itemID) {
-    Skeleton& prop = addSkeleton(parent, from, fmt::format("spine/{0}/{0}", propName(itemID)));
+    const std::string stem = fmt::format("spine/{0}/{0}", propOf(itemID).name);
+    Skeleton& prop = addSkeleton(parent, from, stem);
     prop.play("animation1");
     prop.queue("animation2");
-    prop.run({act::moveTo(1, to, Ease::SineInOut), act::delay(2), act::removeSelf()});
+    prop.run({act::moveTo(1, to, Ease::SineInOut), act::call([stem] { g_AudioMgrInst->playSFX(stem + ".mp3"); }),
+              act::delay(2), act::removeSelf()});
 }
 
 void showWinnerEffect(Node& holder) {

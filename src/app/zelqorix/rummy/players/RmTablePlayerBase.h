@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int getServerTablePos() const { return hasPlayer() ? seat_.playerInfo->tablePos : -1; }
     [[nodiscard]] std::string getNickName() const { return hasPlayer() ? seat_.playerInfo->playerName : ""; }
     [[nodiscard]] Vec2 headPos() const { return seat_.headPos; }
-    [[nodiscard]] RmHeadView* headImgView() const { return head_.get(); }
+    /// Null once the head has left the scene.
+    [[nodiscard]] RmHeadView* headImgView() const;
 
     /// Without a record the seat shows as empty.
     void updatePlayerInfo(const std::optional<SimplePlayer>& player = std::nullopt);
