@@ -30,7 +30,8 @@ void RmTablePlayerBase::onCreate() {
     if (seat_.posState == MY_VID)
         listen(*this, EVENT_REFRESH_SCORE_STATUS, [this] { refreshRemainScore(); });
 
-    head_ = seat_.headParentNode->addChild(create<RmHeadView>(seat_.posState), g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER);
+    head_ =
+        seat_.headParentNode->addChild(create<RmHeadView>(seat_.posState), g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER);
     head_->setPosition(seat_.headPos);
     head_->updateHeadImgPlayerInfo(seat_.playerInfo);
 }
