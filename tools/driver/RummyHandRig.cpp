@@ -36,12 +36,13 @@ RummyHandRig::RummyHandRig(std::string_view cards, RoundState state) : ViewBase(
     data.curOptPosState = RmConstant::MY_VID;
     data.dizhu = 5;
 
+    get("roomInfo").setVisible(false);
     Node& seats = get("playerPos");
-    data.tablePlayers[RmConstant::MY_VID] =
-        seats.add<RmTablePlayerBase>(RmTablePlayerBase::Params{.posState = RmConstant::MY_VID,
-                                                               .headPos = get("player_1").position(),
-                                                               .playerInfo = SimplePlayer{.playerName = "Asha", .headImg = 4},
-                                                               .headParentNode = seats});
+    data.tablePlayers[RmConstant::MY_VID] = seats.add<RmTablePlayerBase>(
+        RmTablePlayerBase::Params{.posState = RmConstant::MY_VID,
+                                  .headPos = get("player_1").position(),
+                                  .playerInfo = SimplePlayer{.playerName = "Asha", .headImg = 4},
+                                  .headParentNode = seats});
 
     for (const auto* zone : {"closedDeck", "finishSlot", "openDeck"}) {
         auto& card = get(zone).add<RmCard>();

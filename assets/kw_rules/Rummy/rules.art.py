@@ -2,7 +2,7 @@
 
 from artlib import cards
 from artlib.palette import GOLD, GOLD_FILL, PURPLE_FILL
-from artlib.svg import centred, circle, group, shadow, star
+from artlib.svg import centred, circle, clip, group, rect, shadow, star
 
 GOOD, BAD, PLAIN = "#56E39A", "#FF8590", "#BFB2D9"
 
@@ -63,7 +63,7 @@ SCALE, STEP, MARGIN = 0.8, 50, 16
 PAGE_WIDTH, TAB_WIDTH = 1104, 137
 
 
-def draw_card(word):
+def draw_card(word, covered):
     name = word.rstrip("*")
     if name == "back":
         face = cards.back()
@@ -71,6 +71,9 @@ def draw_card(word):
         face = cards.joker(name)
     else:
         face = cards.card(RANKS.get(name[:-1]) or int(name[:-1]), SUITS[name[-1]])
+    if covered:
+        # A sliver of the figure would show beside the next card.
+        face = group(face, group(cards.blank_face(), clip_path=clip(rect(-25, -48, 90, 130, "#000"))))
     if name == word:
         return face
     return group(face, cards.card_shape("#F0F0A0", style="mix-blend-mode:multiply"),
@@ -83,8 +86,9 @@ def example_width(words):
 
 def draw_example(words):
     hand = words.split()
+    last = len(hand) - 1
     return centred(example_width(words), cards.HEIGHT * SCALE + MARGIN,
-                   [group(draw_card(word), at=(STEP * (i - (len(hand) - 1) / 2), 0), filter=shadow(3, 1))
+                   [group(draw_card(word, i < last), at=(STEP * (i - last / 2), 0), filter=shadow(3, 1))
                     for i, word in enumerate(hand)], scale=SCALE)
 
 
@@ -114,8 +118,8 @@ def page(number, rules, examples):
 def tab(number, caption):
     mark = {"type": "panel", "name": "selectedStatus", "size": ["100%", "100%"], "z": 1,
             "skin": {"fill": ["#FFE49A", "#D99A2B"], "radius": 12},
-            "children": [{"style": "heading", "text": caption, "fontSize": 21, "textColor": "#3A2406"}]}
-    return {"style": "tab", "name": f"btn_{number}", "text": caption, "fontSize": 21, "size": [TAB_WIDTH, 56],
+            "children": [{"style": "heading", "text": caption, "fontSize": 20, "textColor": "#3A2406"}]}
+    return {"style": "tab", "name": f"btn_{number}", "text": caption, "fontSize": 20, "size": [TAB_WIDTH, 56],
             "pos": [4 + TAB_WIDTH * (number - 0.5), "50%"], "children": [mark]}
 
 

@@ -20,7 +20,8 @@ void addHandPages(Pages& pages) {
                          app.settle();
                      }});
     pages.push_back({"rummy-hand-group", [](AppDriver& app) {
-                         const auto& rig = app.show<RummyHandRig>("Qs J1 As | Kh Kc Kd | 8h 3c | Qd | Jc | 2c 5h Ts", STATE_MO);
+                         const auto& rig =
+                             app.show<RummyHandRig>("Qs J1 As | Kh Kc Kd | 8h 3c | Qd | Jc | 2c 5h Ts", STATE_MO);
                          postEvent(EVENT_REFRESH_DROP_SCORE, {20});
                          postEvent(EVENT_REFRESH_SINGLE_BTN, {BtnUpdate::Drop, true});
                          app.tapAt(rig.grip("3c"));
@@ -47,8 +48,9 @@ void addHandPages(Pages& pages) {
 void addRummyHandPages(Pages& pages) {
     addHandPages(pages);
     for (int number = 1; number <= RummyRuleLayer::kPageCount; ++number)
-        pages.push_back(overRoom(fmt::format("rummy-rules-{}", number),
-                                 [number](AppDriver& app) { app.open<RummyRuleLayer>().fixLeftBtnListStatus(number); }));
+        pages.push_back(overRoom(fmt::format("rummy-rules-{}", number), [number](AppDriver& app) {
+            app.open<RummyRuleLayer>().fixLeftBtnListStatus(number);
+        }));
 }
 
 } // namespace zq

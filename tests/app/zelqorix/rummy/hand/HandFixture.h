@@ -43,7 +43,8 @@ protected:
     AppDriver app;
     RummyHandRig* rig = nullptr;
     std::vector<MyDiscard> discards;
-    Subscription listening = services().require(GlobalEventManager)
+    Subscription listening = services()
+                                 .require(GlobalEventManager)
                                  .addListener(RmConstant::EVENT_IMMEDIATELY_FINISH12,
                                               [this](const MyDiscard& discard) { discards.push_back(discard); });
 };

@@ -46,15 +46,15 @@ TEST_F(RummyHand, ADraggedCardLandsWhereItIsReleased) {
         const char* after;
         RoundState state = STATE_PLAY;
     } cases[] = {
-        {"2c 3c 4c | 5h 6h 8h", "3c", {170, 0}, "2c 4c | 5h 3c 6h 8h"},
+        {"2c 3c 4c | 5h 6h 8h", "3c", {210, 0}, "2c 4c | 5h 3c 6h 8h"},
         {"2c 3c 4c | 5h 6h 8h", "8h", {-320, 0}, "2c 8h 3c 4c | 5h 6h"},
         // The emptied group renumbers those after it.
-        {"Kd | 2c 3c 4c | 5h 6h 8h", "Kd", {390, 0}, "2c 3c 4c | 5h Kd 6h 8h"},
+        {"Kd | 2c 3c 4c | 5h 6h 8h", "Kd", {360, 0}, "2c 3c 4c | 5h Kd 6h 8h"},
         {"2c 3c 4c | 5h 6h 8h", "2c", {-200, 0}, "3c 4c | 5h 6h 8h | 2c"},
         {"2c 3c 4c | 5h 6h 8h", "3c", {0, 200}, "2c 4c | 5h 6h 8h | 3c", STATE_CHU},
         {"2c 3c | 4c | 5h | 6h | 8h | 9h", "2c", {0, 200}, "3c 2c | 4c | 5h | 6h | 8h | 9h", STATE_CHU},
-        {"2c 3c 4c | 5h 6h 8h", "3c", {170, 0}, "2c 3c 4c | 5h 6h 8h", STATE_WAIT},
-        {"2c 3c 4c | 5h 6h 8h", "3c", {170, 0}, "2c 3c 4c | 5h 6h 8h", STATE_DROPED},
+        {"2c 3c 4c | 5h 6h 8h", "3c", {210, 0}, "2c 3c 4c | 5h 6h 8h", STATE_WAIT},
+        {"2c 3c 4c | 5h 6h 8h", "3c", {210, 0}, "2c 3c 4c | 5h 6h 8h", STATE_DROPED},
     };
     for (const auto& [before, card, by, after, state] : cases) {
         SCOPED_TRACE(after);
@@ -132,8 +132,9 @@ protected:
     int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
 
     Vec2 somewhere() {
-        const char* const targets[] = {"containerCard", "containerCard", "containerCard", "containerCard",
-                                       "containerStatus", "panelBtns", "openDeck", "finishSlot", "panelMidOperation"};
+        const char* const targets[] = {"containerCard", "containerCard",   "containerCard",
+                                       "containerCard", "containerStatus", "panelBtns",
+                                       "openDeck",      "finishSlot",      "panelMidOperation"};
         const Rect box = app.get(targets[below(std::size(targets))]).worldBox();
         return {box.x + box.width * static_cast<float>(below(1000)) / 1000,
                 box.y + box.height * static_cast<float>(below(1000)) / 1000};

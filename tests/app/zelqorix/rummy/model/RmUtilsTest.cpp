@@ -46,8 +46,9 @@ TEST(RmUtils, OnlyDrawSwitchAndAutoGroupReachTheConnection) {
     std::vector<std::tuple<int, int, int>> sent;
     for (const auto& request : connection.sent<PlayerTableOperationMsg>())
         sent.emplace_back(request.operation, request.unused0, request.opValue);
-    EXPECT_EQ(sent, (decltype(sent){
-                        {RUMMY_GAME_OPERATION_MO, 1, 0}, {RUMMY_GAME_RECHARGE_TABLE, 0, 0}, {RUMMY_GAME_AUTO_DECK, 0, 1}}));
+    EXPECT_EQ(sent,
+              (decltype(sent){
+                  {RUMMY_GAME_OPERATION_MO, 1, 0}, {RUMMY_GAME_RECHARGE_TABLE, 0, 0}, {RUMMY_GAME_AUTO_DECK, 0, 1}}));
 }
 
 } // namespace
