@@ -1,0 +1,169 @@
+#include "app/zelqorix/rummy/script/RmScriptedRound.h"
+
+#include "app/global/GameConstant.h"
+#include "app/global/GameGlobal.h"
+#include "app/network/eventObj.h"
+#include "app/zelqorix/rummy/RmGameBaseView.h"
+#include "app/zelqorix/rummy/script/RmData.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+
+namespace zq::rummy {
+
+using namespace g_gameConstant;
+using RmData::kMe;
+using RmData::kOpponent;
+
+namespace {
+
+constexpr int kFewestDiscards = 5;
+constexpr int kMostDiscards = 15;
+constexpr std::size_t kDealtGroupSize = 3;
+/// How long a drawn card takes to reach the hand.
+constexpr double kDrawSeconds = 0.5;
+
+/// One deck without its jokers.
+constexpr auto cardValueList = [] {
+    std::array<Card, 4 * kKing> cards{};
+    for (int index = 0; Card & card : cards) {
+        card = index / kKing * 16 + index % kKing + kAce;
+        ++index;
+    }
+    return cards;
+}();
+
+Card randomCard() {
+    return chance().pick(cardValueList);
+}
+
+} // namespace
+
+RmGameBaseView& openScriptedTable() {
+    auto& table = director().runScene(create<Scene>()).add<RmGameBaseView>(GAME_PLAY_RULE_ZQX_RUMMY);
+    table.add<RmScriptedRound>(table);
+    return table;
+}
+
+void RmScriptedRound::onCreate() {
+    table_.initRoomInfo(RmData::initRoomInfo());
+    table_.onDraw(guard([this](RmUtils::Deck deck) { draw(deck); }));
+    listen(*this, RmConstant::EVENT_IMMEDIATELY_FINISH12, [this](const MyDiscard& move) { discard(move); });
+    listen(*this, RmConstant::EVENT_IMMEDIATELY_FINISH11, [this] { after(1, [this] { endGame(); }); });
+    startGame(true);
+}
+
+void RmScriptedRound::startGame(bool first) {
+    outCardIndex_ = 0;
+    maxOucarIndex_ = chance().between(kFewestDiscards, kMostDiscards);
+
+    const auto turn = first ? RmData::playerOperationNotifylocal() : RmData::playerOperationNotifylocal2();
+    const auto operation = first ? RmData::playerOperation() : RmData::playerOperation2();
+    const auto open = [this, operation] {
+        table_.playerOperation(operation);
+        if (operation.player_table_pos == kMe)
+            awaiting_ = Awaiting::MyDraw;
+        else
+            run({act::delay(1.5), act::call([this] { playOpponent(); })}); // So that he draws once the deal is over.
+    };
+    run({act::delay(1), act::call([this] { deal(); }), //
+         act::delay(0.3), act::call([this, turn] { table_.playerOperationNotify(turn); }), //
+         act::delay(0.2), act::call(open)});
+}
+
+void RmScriptedRound::deal() {
+    PokerGameStartMsg start = RmData::pokerGameStart();
+    Groups groups;
+    for (std::size_t dealt = 0; dealt < kHandSize; ++dealt) {
+        if (dealt % kDealtGroupSize == 0)
+            groups.emplace_back();
+        groups.back().push_back(start.mycards.emplace_back(randomCard()));
+    }
+    start.handLinkCards = SplicGroup(groups);
+    openDeck_ = start.bombList;
+    table_.pokerGameStart(start);
+}
+
+void RmScriptedRound::startMyTurn() {
+    awaiting_ = Awaiting::MyDraw;
+    table_.playerOperationNotify(RmData::playerOperationNotifylocal());
+    table_.playerOperation(RmData::playerOperation());
+}
+
+void RmScriptedRound::draw(RmUtils::Deck deck) {
+    if (awaiting_ != Awaiting::MyDraw)
+        return;
+    awaiting_ = Awaiting::Nothing;
+    const bool fromOpenDeck = deck == RmUtils::Deck::Open;
+    const Card card = fromOpenDeck ? openDeck_.back() : randomCard();
+    if (fromOpenDeck)
+        openDeck_.pop_back();
+
+    Groups groups = RmGameData->GroupData;
+    addGroup(groups, {card});
+    auto drawn = notice(kMe, {RUMMY_GAME_OPERATION_TIP, RUMMY_GAME_OPERATION_MO}, card);
+    drawn.chi_flag = fromOpenDeck;
+    drawn.handLinkCards = SplicGroup(groups);
+    table_.playerOperationNotify(drawn);
+
+    // Any sooner, and a card could leave the hand before this one has joined it.
+    run({act::delay(kDrawSeconds), act::call([this] {
+             awaiting_ = Awaiting::MyDiscard;
+             table_.playerOperation({.player_table_pos = kMe, .newoperations = {RUMMY_GAME_OPERATION_CHU}});
+         })});
+}
+
+void RmScriptedRound::discard(const MyDiscard& move) {
+    if (awaiting_ != Awaiting::MyDiscard)
+        return;
+    awaiting_ = Awaiting::Nothing;
+    if (outCardIndex_ >= maxOucarIndex_)
+        return endGame();
+    ++outCardIndex_;
+
+    Groups groups = SplitGroup(move.handLinkCards);
+    // Nobody answers a finish here, so its card comes back when I play on.
+    if (const Card finishCard = std::exchange(RmGameData->DeclareCard, 0)) {
+        addGroup(groups, {finishCard});
+        table_.middleArea().initFinishSlot();
+    }
+    openDeck_.push_back(move.card);
+    auto discarded = notice(kMe, {RUMMY_GAME_OPERATION_CHU}, move.card);
+    discarded.unused5 = move.immediate;
+    discarded.handLinkCards = SplicGroup(groups);
+    table_.playerOperationNotify(discarded);
+    playOpponent();
+}
+
+void RmScriptedRound::playOpponent() {
+    const auto opponentDraws = [this] {
+        auto drawn = notice(kOpponent, {RUMMY_GAME_OPERATION_TIP, RUMMY_GAME_OPERATION_MO}, randomCard());
+        drawn.chi_card_value = RmData::kTurnSeconds;
+        table_.playerOperationNotify(drawn);
+    };
+    const auto opponentDiscards = [this] {
+        const Card card = openDeck_.emplace_back(randomCard());
+        table_.playerOperationNotify(notice(kOpponent, {RUMMY_GAME_OPERATION_CHU}, card));
+    };
+    run({act::delay(1), act::call(opponentDraws), act::delay(2), act::call(opponentDiscards), act::delay(0.5),
+         act::call([this] { startMyTurn(); })});
+}
+
+void RmScriptedRound::endGame() {
+    stopAllActions();
+    awaiting_ = Awaiting::Nothing;
+    PlayerPokerGameOverAckMsg result = RmData::pokerGameOver();
+    // The result popup knows my row by the session's number.
+    for (SimplePlayer& player : result.players)
+        if (player.tablePos == kMe)
+            player.playerIndex = g_gameGlobal->getMyselfInfo().playerIndex;
+    table_.pokerGameOver(result, guard([this] { startGame(false); }));
+}
+
+PlayerOperationNotifyMsg RmScriptedRound::notice(int tablePos, std::vector<int> operations, Card card) const {
+    return {.player_table_pos = tablePos,
+            .target_card = card,
+            .tingList = Bytes(openDeck_.begin(), openDeck_.end()),
+            .newoperations = std::move(operations)};
+}
+
+} // namespace zq::rummy
