@@ -133,8 +133,9 @@ void RmGameBaseView::initRoomInfo(const RequestStartGameMsgAck& ack) {
     middle_.placeSeats(ack.unused1);
     Node& seatLayer = get("playerPos");
     for (int seat = 1; seat <= std::min(ack.unused1, MAX_PLAYER_NUM); ++seat)
-        RmGameData->tablePlayers[seat] = seatLayer.addChild(
-            createSeat({seat, middle_.seatPoints(seat).headp, playerAt(seat), seatLayer}), HEADIMGVIEW_CLOSE_ZORDER - seat);
+        RmGameData->tablePlayers[seat] =
+            seatLayer.addChild(createSeat({seat, middle_.seatPoints(seat).headp, playerAt(seat), seatLayer}),
+                               HEADIMGVIEW_CLOSE_ZORDER - seat);
 }
 
 void RmGameBaseView::updateRoomInfo() {

@@ -26,7 +26,8 @@ public:
     void playerOperation(const PlayerTableOperationMsg& msg) override;
     void playerOperationNotify(const PlayerOperationNotifyMsg& msg) override;
     /// Pays out and opens the result; `ended` is called then, when the table is ready for the next game.
-    void pokerGameOver(const PlayerPokerGameOverAckMsg& msg, std::function<void()> ended = [] {});
+    void pokerGameOver(
+        const PlayerPokerGameOverAckMsg& msg, std::function<void()> ended = [] {});
 
     /// Shows the session's balance at my seat.
     void updateMySelfInfo();

@@ -176,7 +176,9 @@ void RmGameBaseView::showDealerDraw(const PlayerOperationNotifyMsg& msg) {
         return;
     middle_.AnimationDelar(msg, [this, dealerPos = msg.unused0](bool shown) {
         const RmTablePlayerBase* dealer = seatAt(dealerPos);
-        showNotice(shown && RmUtils::checkPlayerExist(dealer) ? fillText(Language::TIPS_RUMMY_DELAR, dealer->getNickName()) : "");
+        showNotice(shown && RmUtils::checkPlayerExist(dealer)
+                       ? fillText(Language::TIPS_RUMMY_DELAR, dealer->getNickName())
+                       : "");
     });
 }
 
@@ -231,7 +233,9 @@ void RmGameBaseView::pokerGameOver(const PlayerPokerGameOverAckMsg& msg, std::fu
         ResultChipNode.run(act::scaleTo(0.25, 1, Ease::BackOut));
         payout.handOut();
     };
-    const auto end = [this, players = msg.players, left = kBreakSeconds - bannerSeconds - 2] { endGame(players, left); };
+    const auto end = [this, players = msg.players, left = kBreakSeconds - bannerSeconds - 2] {
+        endGame(players, left);
+    };
 
     if (payout.iWon)
         RmTablePlayerBase::AnimationWin();

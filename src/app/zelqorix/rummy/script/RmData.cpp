@@ -15,7 +15,12 @@ constexpr Card kSevenOfHearts = 0x27;
 constexpr Card kNineOfClubs = 0x19;
 
 SimplePlayer me() {
-    return {.playerName = "asdasdasdasd", .headImg = 4, .playerIndex = 550010, .gold = 2400, .tablePos = kMe, .gameState = 1};
+    return {.playerName = "asdasdasdasd",
+            .headImg = 4,
+            .playerIndex = 550010,
+            .gold = 2400,
+            .tablePos = kMe,
+            .gameState = 1};
 }
 
 PlayerOperationNotifyMsg turnOf(int tablePos) {

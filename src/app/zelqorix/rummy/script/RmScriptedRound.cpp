@@ -65,7 +65,7 @@ void RmScriptedRound::startGame(bool first) {
         else
             run({act::delay(1.5), act::call([this] { playOpponent(); })}); // So that he draws once the deal is over.
     };
-    run({act::delay(1), act::call([this] { deal(); }), //
+    run({act::delay(1), act::call([this] { deal(); }),                                     //
          act::delay(0.3), act::call([this, turn] { table_.playerOperationNotify(turn); }), //
          act::delay(0.2), act::call(open)});
 }

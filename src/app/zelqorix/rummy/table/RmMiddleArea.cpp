@@ -70,8 +70,7 @@ void turnOver(Node& flying) {
 
 /// The first half of turning a flying card: it narrows to its edge, and its sides change places.
 Action narrow(Node& flying, double seconds, float scale) {
-    return {act::scaleTo(seconds, {0, scale}, Ease::SineIn),
-            act::call([&flying] { turnOver(flying); })};
+    return {act::scaleTo(seconds, {0, scale}, Ease::SineIn), act::call([&flying] { turnOver(flying); })};
 }
 
 Action widen(double seconds, float scale) {
@@ -94,10 +93,15 @@ void pulse(Node& zone, bool on) {
 } // namespace
 
 RmMiddleArea::RmMiddleArea(Node& layout)
-    : layout_(layout), CardLZ(addZoneCard(closedDeck_, kTopZ - 1)), CardBP(addZoneCard(closedDeck_, kTopZ)),
-      CardXB(addZoneCard(finishSlot_, kTopZ)), CardQP(addZoneCard(openDeck_, kTopZ)),
-      hand_(panel_.addChild(create<RmHandCardNode>(RmHandCardNode::Params{panel_.get("handCardsPos").position(),
-                            closedDeck_, CardBP, finishSlot_, CardXB, openDeck_, CardQP}), 1)) {
+    : layout_(layout),
+      CardLZ(addZoneCard(closedDeck_, kTopZ - 1)),
+      CardBP(addZoneCard(closedDeck_, kTopZ)),
+      CardXB(addZoneCard(finishSlot_, kTopZ)),
+      CardQP(addZoneCard(openDeck_, kTopZ)),
+      hand_(panel_.addChild(
+          create<RmHandCardNode>(RmHandCardNode::Params{panel_.get("handCardsPos").position(), closedDeck_, CardBP,
+                                                        finishSlot_, CardXB, openDeck_, CardQP}),
+          1)) {
     CardLZ.setName("CardLZ");
     CardBP.setName("CardBP");
     CardXB.setName("CardXB");
@@ -230,7 +234,8 @@ void RmMiddleArea::AnimationMoCard(const PlayerOperationNotifyMsg& msg) {
     Node& card = addFlyingCard(movingCards_, mine || fromOpenDeck ? msg.target_card : 0, deck.position(), kTopZ);
     if (!mine) {
         const Vec2 head = seatPoints(RmGameData->curOptPosState).headp;
-        card.run({act::delay(kPauseSeconds), fly(kFlightSeconds, head, kSeatScale), act::fadeOut(0.1), act::removeSelf()});
+        card.run(
+            {act::delay(kPauseSeconds), fly(kFlightSeconds, head, kSeatScale), act::fadeOut(0.1), act::removeSelf()});
         return;
     }
     postEvent(EVENT_REFRESH_SINGLE_BTN, {.pType = BtnUpdate::Drop, .pStatus = false});

@@ -1,0 +1,215 @@
+#include "app/zelqorix/rummy/script/RmScriptedRound.h"
+
+#include "TableFixture.h"
+#include "app/language/Language.h"
+#include "app/zelqorix/rummy/popups/RmGameResultLayer.h"
+#include "app/zelqorix/rummy/script/RmData.h"
+#include "driver/RecordingConnection.h"
+#include "engine/core/Random.h"
+
+namespace zq::rummy {
+namespace {
+
+using namespace RmConstant;
+using namespace testing;
+
+struct ScriptedRound : TableFixture {
+    ScriptedRound() { openScriptedTable(); }
+
+    void awaitMyTurn() {
+        for (int frame = 0; RmGameData->CurState != STATE_MO || hand().empty(); ++frame) {
+            ASSERT_LT(frame, 12 * 60) << "my turn never came";
+            app.advance();
+        }
+        app.settle();
+    }
+    void draw(std::string_view deck) {
+        awaitMyTurn();
+        app.tap(deck);
+        app.advance(0.8);
+    }
+    void discardByButton(std::size_t index) {
+        app.tapAt(gripOf(index));
+        app.settle();
+        app.tap("btnDiscard");
+    }
+    void openResult() {
+        awaitMyTurn();
+        postEvent(EVENT_IMMEDIATELY_FINISH11);
+        app.advance(4.4);
+    }
+};
+
+TEST_F(ScriptedRound, DealsThirteenCardsBeforeTheDecksTakeTaps) {
+    app.advance(2);
+    EXPECT_EQ(RmGameData->CurState, STATE_MO);
+    app.tap("closedDeck");
+    app.tap("openDeck");
+    app.advance(2.5);
+
+    EXPECT_THAT(RmGameData->GroupData, ElementsAre(SizeIs(3), SizeIs(3), SizeIs(3), SizeIs(3), SizeIs(1)));
+    EXPECT_EQ(hand(), RmGameData->CardsData);
+    EXPECT_EQ(RmGameData->CurState, STATE_MO);
+    EXPECT_EQ(shown("CardQP"), RmGameData->FirstCard);
+    EXPECT_EQ(shown("CardLZ"), RmGameData->WildValue);
+    EXPECT_EQ(shown("CardXB"), std::nullopt);
+    EXPECT_FALSE(app.shows("flyingCard"));
+    EXPECT_EQ(app.text("betValue"), "0.05");
+}
+
+TEST_F(ScriptedRound, PlaysGameAfterGameByButtonAndByDrag) {
+    RecordingConnection wire;
+    for (int game = 0; game < 3; ++game) {
+        awaitMyTurn();
+        const int discards = app.find<RmScriptedRound>()->maxOucarIndex() + 1;
+        ASSERT_THAT(discards, AllOf(Ge(6), Le(16)));
+        for (int turn = 1; turn <= discards; ++turn) {
+            SCOPED_TRACE(testing::Message() << "game " << game << ", turn " << turn);
+            awaitMyTurn();
+            Group cards = hand();
+            Group pile = RmGameData->HistoryCards;
+            ASSERT_THAT(cards, SizeIs(13));
+            ASSERT_EQ(shown("CardQP"), pile.back());
+
+            const bool fromOpenDeck = turn % 3 == 1;
+            draw(fromOpenDeck ? "openDeck" : "closedDeck");
+            cards.push_back(fromOpenDeck ? pile.back() : hand().back());
+            if (fromOpenDeck)
+                pile.pop_back();
+            ASSERT_EQ(hand(), cards);
+            ASSERT_LE(RmGameData->GroupData.size(), kMaxGroups);
+
+            const std::size_t index = turn % 5;
+            pile.push_back(cards[index]);
+            cards.erase(cards.begin() + static_cast<int>(index));
+            turn % 2 ? discardByButton(index) : dragCard(index, "openDeck");
+            app.advance(0.8);
+            if (turn < discards) {
+                ASSERT_EQ(hand(), cards);
+                ASSERT_EQ(RmGameData->HistoryCards, pile);
+                ASSERT_EQ(shown("CardQP"), pile.back());
+            }
+        }
+        EXPECT_THAT(hand(), IsEmpty());
+        app.advance(2.6);
+        EXPECT_EQ(app.text("nextTips"), "Next game start in 4 seconds");
+        EXPECT_TRUE(app.shows("selfFlag"));
+        app.advance(3);
+        EXPECT_EQ(app.text("nextTips"), "Next game start in 1 seconds");
+    }
+    EXPECT_THAT(wire.all(), IsEmpty());
+}
+
+TEST_F(ScriptedRound, ATurnHasOneDrawAndTheOpponentLeavesMyHandAlone) {
+    awaitMyTurn();
+    const auto tapDecks = [this] {
+        for (const auto deck : {"closedDeck", "closedDeck", "openDeck"})
+            app.tap(deck);
+        app.advance(0.8);
+    };
+    tapDecks();
+    tapDecks();
+    ASSERT_THAT(hand(), SizeIs(14));
+
+    dragCard(0, "openDeck");
+    tapDecks();
+    app.drag(gripOf(0), gripOf(8));
+    app.settle();
+    const Group regrouped = hand();
+    tapDecks();
+    awaitMyTurn();
+    EXPECT_THAT(hand(), AllOf(SizeIs(13), Eq(regrouped)));
+    EXPECT_THAT(RmGameData->HistoryCards, SizeIs(3));
+}
+
+TEST_F(ScriptedRound, TheCardOfAnUnansweredFinishComesBackWithMyDiscard) {
+    draw("closedDeck");
+    Group cards = hand();
+    dragCard(0, "finishSlot");
+    confirm();
+    EXPECT_EQ(shown("CardXB"), cards[0]);
+
+    dragCard(0, "openDeck");
+    app.advance(0.8);
+    cards.erase(cards.begin() + 1);
+    EXPECT_THAT(hand(), UnorderedElementsAreArray(cards));
+    EXPECT_EQ(shown("CardXB"), std::nullopt);
+}
+
+TEST_F(ScriptedRound, TheStoredResultAddsUp) {
+    const Melds melds(RmData::pokerGameStart().unused5);
+    for (const SimplePlayer& player : RmData::pokerGameOver().players) {
+        EXPECT_THAT(cardsOf(SplitGroup(player.desc)), SizeIs(13));
+        EXPECT_EQ(melds.evaluate(SplitGroup(player.desc)).points, player.fan);
+    }
+}
+
+TEST_F(ScriptedRound, EachExitLeadsToANewLobbyWithoutAWord) {
+    RecordingConnection wire;
+    app.advance(2);
+    app.tap("btnBackLobby");
+    EXPECT_EQ(app.boxText(), Language::TIPS_RUMMY_LEAVE_2);
+    confirm();
+    EXPECT_TRUE(atLobby());
+    const int nodes = Node::liveCount();
+
+    openScriptedTable();
+    EXPECT_THAT(RmGameData->CardsData, IsEmpty());
+    openResult();
+    app.tap("btnExitGame");
+    app.advance(5); // The question outlasts the popup.
+    confirm();
+    app.advance(10);
+    EXPECT_TRUE(atLobby());
+    EXPECT_EQ(Node::liveCount(), nodes);
+    EXPECT_THAT(wire.all(), IsEmpty());
+}
+
+TEST_F(ScriptedRound, ATableThatWasCoveredGivesWayToTheLobby) {
+    draw("closedDeck");
+    director().pushScene(create<Scene>());
+    app.advance(1);
+    director().popScene();
+    app.advance(1);
+    EXPECT_TRUE(atLobby());
+}
+
+TEST_F(ScriptedRound, RandomTapsAndDragsNeverBreakTheHand) {
+    Random random(6);
+    const auto somewhere = [&]() -> Vec2 {
+        const auto place =
+            random.pick(std::array{"closedDeck", "openDeck", "openDeck", "finishSlot", "operationPos", "", "", ""});
+        if (!*place)
+            return {random.real(0, 1280), random.real(110, 380)};
+        const float spread = place == std::string_view("operationPos") ? 270 : 40;
+        return app.scene().get(place).worldPosition() + Vec2{random.real(-spread, spread), 0};
+    };
+
+    int games = 0;
+    bool playing = false;
+    for (int step = 0; step < 2500; ++step) {
+        if (!app.boxText().empty()) {
+            app.settle();
+            app.tap(random.between(0, 1) ? "confirmBtn" : "cancelBtn");
+            app.settle();
+        } else if (app.find<RmGameResultLayer>()) {
+            app.advance(1);
+        } else if (random.between(0, 1)) {
+            app.tapAt(somewhere());
+        } else {
+            app.drag({random.real(30, 1250), 250}, somewhere(), random.real(0.03f, 0.2f));
+        }
+        app.advance(random.real(0, 0.15f));
+
+        games += std::exchange(playing, !hand().empty()) && hand().empty();
+        if (!playing)
+            continue;
+        ASSERT_THAT(hand(), UnorderedElementsAreArray(cardsOf(RmGameData->GroupData))) << "step " << step;
+        ASSERT_THAT(hand().size() + (RmGameData->DeclareCard != 0), AnyOf(13u, 14u)) << "step " << step;
+        ASSERT_LE(RmGameData->GroupData.size(), kMaxGroups) << "step " << step;
+    }
+    EXPECT_GE(games, 2);
+}
+
+} // namespace
+} // namespace zq::rummy
