@@ -1,8 +1,7 @@
 """The eight pages of the Rummy rules, with their example hands."""
 
-from artlib import cards
-from artlib.palette import GOLD, GOLD_FILL, PURPLE_FILL
-from artlib.svg import centred, circle, clip, group, rect, shadow, star
+from artlib.examples import draw_example, example_width
+from artlib.palette import GOLD
 
 GOOD, BAD, PLAIN = "#56E39A", "#FF8590", "#BFB2D9"
 
@@ -57,39 +56,7 @@ PAGES = [
         ("7c* red*", "0 points", GOOD), ("Kc 8d 3s", "Invalid: 21 points", BAD)]),
 ]
 
-SUITS = {"d": "diamond", "c": "club", "h": "heart", "s": "spade"}
-RANKS = {"A": 1, "J": 11, "Q": 12, "K": 13}
-SCALE, STEP, MARGIN = 0.8, 50, 16
 PAGE_WIDTH, TAB_WIDTH = 1104, 137
-
-
-def draw_card(word, covered):
-    name = word.rstrip("*")
-    if name == "back":
-        face = cards.back()
-    elif name in cards.COLORS:
-        face = cards.joker(name)
-    else:
-        face = cards.card(RANKS.get(name[:-1]) or int(name[:-1]), SUITS[name[-1]])
-    if covered:
-        # A sliver of the figure would show beside the next card.
-        face = group(face, group(cards.blank_face(), clip_path=clip(rect(-25, -48, 90, 130, "#000"))))
-    if name == word:
-        return face
-    return group(face, cards.card_shape("#F0F0A0", style="mix-blend-mode:multiply"),
-                 circle(-41, 62, 16, PURPLE_FILL, stroke=GOLD, stroke_width=1.5), star(-41, 62.5, 11, GOLD_FILL))
-
-
-def example_width(words):
-    return round((cards.WIDTH + STEP * (len(words.split()) - 1)) * SCALE) + MARGIN
-
-
-def draw_example(words):
-    hand = words.split()
-    last = len(hand) - 1
-    return centred(example_width(words), cards.HEIGHT * SCALE + MARGIN,
-                   [group(draw_card(word, i < last), at=(STEP * (i - last / 2), 0), filter=shadow(3, 1))
-                    for i, word in enumerate(hand)], scale=SCALE)
 
 
 def rule_line(row, rule):
