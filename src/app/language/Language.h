@@ -78,11 +78,16 @@ inline constexpr Text INPUT_NO_CODE = "Please enter an invite code.";
 inline constexpr Text Illegal_Code = "Please enter a valid code.";
 inline constexpr Text INPUT_TIP_CUSTOMER = "Please describe your question.";
 inline constexpr Text INPUTBOX_TIP_WAIT = "You can write again in %d s";
+inline constexpr Text SERVICE_OFFLINE = "Support cannot be reached: the game is not connected.";
+inline constexpr Text KYC_SAVED = "Successfully saved";
+inline constexpr Text KYC_NOT_SAVED = "Your details could not be saved.";
 
 // Shop.
 inline constexpr Text CHOOSE_ONEGOODS = "Please choose an amount.";
 inline constexpr Text TIPS_RECHARGE = "Add ₹%s to your balance?";
 inline constexpr Text BINGING_PAYPHONE = "Your details have been saved.";
+inline constexpr Text BIND_INFORMATION = "Please bind your information";
+inline constexpr Text PAYMENTS_NOT_SET_UP = "Payments are not set up.";
 inline constexpr Text diamond_buy_gold_done = "Purchased Successfully!";
 inline constexpr Text buy_diamond_done = "PurchaseRuppeSuccessfully!";
 inline constexpr Text TIPS_DAOZHANG = " reward has been added to your account.";

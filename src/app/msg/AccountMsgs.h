@@ -17,6 +17,9 @@ inline constexpr int kWithdrawalPhone = 0x90;
 }
 } // namespace purpose
 
+/// Goes before the ten digits of every phone number that is sent.
+inline constexpr auto kCountryPrefix = "91";
+
 /// Asks for a one-time code or binds payout details. Header `unused5` is the `purpose`; `unused2` is 1 in a request for
 /// a code.
 struct MobileCodeMsg : Msg<Cmd::MSG_MOBILE_CODE> {
