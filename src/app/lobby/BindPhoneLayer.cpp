@@ -34,8 +34,11 @@ void PayerDetails::save() const {
 }
 
 BindPhoneLayer::BindPhoneLayer(BindPhoneParams params)
-    : ZoomPopup(RESOURCE_FILENAME), params_(std::move(params)), nameValue_(get<EditBox>("nameValue")),
-      phoneValue_(get<EditBox>("phoneValue")), countdown_(get<Button>("btnGetOTP"), get<Label>("btnGetOTPWord")) {}
+    : ZoomPopup(RESOURCE_FILENAME),
+      params_(std::move(params)),
+      nameValue_(get<EditBox>("nameValue")),
+      phoneValue_(get<EditBox>("phoneValue")),
+      countdown_(get<Button>("btnGetOTP"), get<Label>("btnGetOTPWord")) {}
 
 void BindPhoneLayer::onCreate() {
     createResoueceBinding({

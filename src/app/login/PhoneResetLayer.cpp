@@ -20,7 +20,6 @@
 namespace zq {
 namespace {
 
-
 /// Without a connection no answer will come, and the user should not wait for one.
 void request(const Message& message) {
     if (g_longConnect)

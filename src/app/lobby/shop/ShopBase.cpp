@@ -1,0 +1,111 @@
+#include "app/lobby/shop/ShopBase.h"
+
+#include "app/global/AudioMgr.h"
+#include "app/global/EventMgr.h"
+#include "app/global/GameGlobal.h"
+#include "app/global/RecordManager.h"
+#include "app/lobby/shop/ShopItem.h"
+#include "app/platform/StatisticsApi.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace zq {
+namespace {
+
+constexpr int kTilesPerRow = 4;
+
+} // namespace
+
+void ShopBase::onCreate() {
+    const auto editPayer = [this] { openBindPhone(); };
+    createResoueceBinding({
+        {"btnClose", [this] { close(); }},
+        {"nameBg", editPayer},
+        {"phoneNumBg", editPayer},
+        {"btnEdit", editPayer},
+        {"btnConfirm", [this] { onBtnConfirmClick(true); }},
+        {"btnCloseH5", [this] { closeH5Layer(true); }},
+    });
+    wireExplainPanel();
+    showZoom(get("contentBg"));
+    StatisticsApi::uploadNormalEvent(StatisticsApi::EVENT_OPEN_SHOP);
+}
+
+void ShopBase::wireExplainPanel() {
+    Node& panel = get("explainPanel");
+    Node& btnHelp = get("btnHelp");
+    btnHelp.onClick([&panel] { panel.setVisible(!panel.visible()); });
+
+    // The help button is left out: one tap on it would hide the panel and show it again.
+    Node& outside = add<Node>();
+    outside.setSwallowTouches(false);
+    outside.setHitTest([&](Vec2 point) { return panel.visible() && !panel.hit(point) && !btnHelp.hit(point); });
+    outside.onClick([&panel] { panel.setVisible(false); });
+}
+
+void ShopBase::onEnter() {
+    g_RecordManager->addReportPoint(FunnelStep::shopOpened);
+    enterTime_ = wallClock().seconds();
+}
+
+void ShopBase::onExit() {
+    if (enterTime_)
+        g_RecordManager->addReportPoint(FunnelStep::shopSeconds, static_cast<int>(wallClock().seconds() - *enterTime_));
+}
+
+void ShopBase::buildTiles(const std::vector<std::optional<Amount>>& prices) {
+    auto& listview = get<ListView>("ListView");
+    listview.removeAllItems();
+    itemList_.clear();
+
+    Node* row = nullptr;
+    for (const std::optional<Amount>& price : prices) {
+        const int index = static_cast<int>(itemList_.size());
+        const int column = index % kTilesPerRow;
+        if (column == 0)
+            row = &listview.pushItem(create<Node>());
+        auto& tile = row->add<ShopItem>(index + 1, price);
+        row->setSize({listview.size().width, tile.size().height});
+        tile.setPosition({tile.size().width * (static_cast<float>(column) + 0.5f), tile.size().height / 2});
+        tile.get("bg").onClick([this, index] { onItemSelected(index + 1); });
+        itemList_.push_back(&tile);
+    }
+    onItemSelected(1);
+}
+
+void ShopBase::onItemSelected(int position) {
+    currentSelectedIndex_ = position;
+    highlightTile(position);
+}
+
+void ShopBase::highlightTile(int position) {
+    for (ShopItem* tile : itemList_)
+        tile->setSelected(tile->tag() == position);
+}
+
+void ShopBase::updatelbStr() {
+    const PayerDetails payer = PayerDetails::stored();
+    if (payer.name.empty())
+        return;
+    get<Label>("nameBg/name").setText(payer.name);
+    get<Label>("phoneNumBg/phone").setText(payer.phone);
+}
+
+void ShopBase::openBindPhone(bool isShow) {
+    add<BindPhoneLayer>(BindPhoneParams{BindType::payment, payPlayerName_, isShow, *this});
+}
+
+void ShopBase::closeH5Layer(bool /*forgetPayUrl*/) {
+    get("H5Panel").setVisible(false);
+    get("H5PanelBottom").setVisible(false);
+    g_gameGlobal->setIsPaying(false);
+    ResumeAudio();
+    refreshLobbyHead();
+}
+
+void ShopBase::refreshLobbyHead() {
+    EventMgr->dispatch(EventType::ON_PLAYER_INFO_CHANGED);
+}
+
+} // namespace zq
