@@ -1,4 +1,5 @@
 #include "CashierFixture.h"
+#include "app/lobby/shop/ShopLayera.h"
 #include "app/lobby/withdraw/WithdrawLayer.h"
 #include "app/lobby/withdraw/WithdrawMyOrdersLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
@@ -170,6 +171,8 @@ TEST_F(WithdrawLists, TheBonusTabOpensAGrantsUsesTheHelpAndTheShop) {
     press("btnBonusHelp");
     EXPECT_TRUE(app.find<WithdrawBonusHelp>());
     press("closeBtn");
+    press("btnAddcash");
+    EXPECT_TRUE(app.find<ShopLayera>());
 }
 
 } // namespace

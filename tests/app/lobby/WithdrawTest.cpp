@@ -1,5 +1,6 @@
 #include "CashierFixture.h"
 #include "app/global/GameGlobal.h"
+#include "app/lobby/BindPhoneLayer.h"
 #include "app/lobby/withdraw/WithdrawBankInfoLayer.h"
 #include "app/lobby/withdraw/WithdrawLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
@@ -79,6 +80,16 @@ TEST_F(Withdraw, TheFormNeedsAPhoneAndAWholeAccountAndNothingUnbinds) {
     app.tap("selectedBankPanel");
     EXPECT_EQ(app.toast(), Language::WITHDRAW_NO_BANK);
     EXPECT_EQ(app.text("UPIorBankValue"), "asha@bank");
+}
+
+TEST_F(Withdraw, APhoneKeptOnTheDeviceIsNoBinding) {
+    app.show<WithdrawLayer>();
+    press("btnVerifyPhone");
+    app.type("nameValue", "Asha");
+    app.type("phoneValue", "9000000002");
+    press("btnConfirm");
+    EXPECT_EQ(PayerDetails::stored().phone, "9000000002");
+    EXPECT_FALSE(app.find<BindPhoneLayer>() || app.shows("btnVerifyPhone/status"));
 }
 
 TEST_F(Withdraw, SendsWholeRupeesToTheChosenAccount) {
@@ -212,6 +223,15 @@ TEST_F(PayoutAccount, EachFormKeepsItsOwnHolder) {
     app.tap("selectedUPIPanel");
     app.tap("btnSubmit");
     EXPECT_THAT(sentFields(), FieldsAre(0x88, "Meera", "919000000001", "asha@bank", ""));
+}
+
+TEST_F(PayoutAccount, ACloseFunctionThatKeepsItOpenRunsAfterTheZoom) {
+    bool called = false;
+    app.show<WithdrawBankInfoLayer>().setCloseFunc([&called] { called = true; }, true);
+    app.tap("btnClose");
+    EXPECT_FALSE(called);
+    app.settle();
+    EXPECT_TRUE(called && app.find<WithdrawBankInfoLayer>());
 }
 
 TEST(WithdrawOffline, SubmittingSaysThatThereIsNoNetwork) {

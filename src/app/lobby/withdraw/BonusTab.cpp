@@ -2,6 +2,7 @@
 
 #include "app/global/format/Money.h"
 #include "app/language/Language.h"
+#include "app/lobby/shop/ShopLayera.h"
 #include "app/lobby/withdraw/WithdrawMyBonusDetailsLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
 #include "app/msg/BonusMsgs.h"
@@ -44,6 +45,7 @@ BonusTab::BonusTab(Node& centre, Node& panel)
       panel_(panel),
       list_(panel, {.list = "Listview2", .row = "item_bonuslog", .pager = "ListPageCtrl", .tip = "noBonusTips"},
             requestMyBonusLogInfo) {
+    panel_.get("btnAddcash").onClick([this] { centre_.add<ShopLayera>(); });
     panel_.get("btnBonusHelp").onClick([this] { centre_.add<WithdrawBonusHelp>(); });
 }
 

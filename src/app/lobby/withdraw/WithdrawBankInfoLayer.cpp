@@ -113,7 +113,7 @@ MobileCodeMsg WithdrawBankInfoLayer::bindingRequest() const {
     MobileCodeMsg request{.upiName = nameValue_.text()};
     if (mode_ == PayoutMode::upi) {
         request.unused5 = purpose::kUpi;
-        request.phoneNumber = "91" + phoneValue_.text();
+        request.phoneNumber = kCountryPrefix + phoneValue_.text();
         request.account = UPIValue_.text();
     } else {
         request.unused5 = purpose::kBankAccount;

@@ -3,7 +3,9 @@
 #include "app/global/GameGlobal.h"
 #include "app/global/format/Money.h"
 #include "app/global/ui/EditBoxes.h"
+#include "app/language/FillText.h"
 #include "app/language/Language.h"
+#include "app/lobby/BindPhoneLayer.h"
 #include "app/lobby/withdraw/WithdrawBankInfoLayer.h"
 #include "app/lobby/withdraw/WithdrawMyOrdersLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
@@ -48,6 +50,10 @@ WithdrawTab::WithdrawTab(Node& centre, Node& panel) : panel_(panel), amountValue
 
 void WithdrawTab::wireButtons(Node& centre) {
     panel_.get("btnWithdrawRule").onClick([&centre] { centre.add<WithdrawRuleLayer>(); });
+    panel_.get("btnVerifyPhone").onClick([&centre] {
+        // No parent to tell: the phone counts as bound only when the server says so.
+        centre.add<BindPhoneLayer>(BindPhoneParams{.pType = BindType::withdrawal});
+    });
     panel_.get("btnVerifyBank").onClick([&centre] { centre.add<WithdrawBankInfoLayer>(); });
     panel_.get("selectedUPIPanel").onClick([this] { chooseWay(PayoutMode::upi); });
     panel_.get("selectedBankPanel").onClick([this] { chooseWay(PayoutMode::bank); });
