@@ -1,13 +1,14 @@
 #include "gallery/Pages.h"
 
 #include "app/global/GameGlobal.h"
+#include "app/lobby/shop/ShopLayer.h"
 #include "app/lobby/withdraw/WithdrawBankInfoLayer.h"
 #include "app/lobby/withdraw/WithdrawLayer.h"
 #include "app/lobby/withdraw/WithdrawMyBonusDetailsLayer.h"
 #include "app/lobby/withdraw/WithdrawMyOrdersLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
 #include "app/msg/BonusMsgs.h"
-#include "app/msg/Records.h"
+#include "app/msg/ShopMsgs.h"
 #include "app/msg/WalletMsgs.h"
 #include "driver/RecordingConnection.h"
 
@@ -38,6 +39,13 @@ TpReqShopBindInfoAck bindings() {
             .payPlayerName = "Asha",
             .payPhone = "9000000001",
             .canCashMoney = 1'245'050};
+}
+
+RefreshItemBaseMsgAck shopItems() {
+    RefreshItemBaseMsgAck ack;
+    for (int id = 5001; const Amount rupees : {10, 100, 200, 500, 1'000, 5'000, 10'000, 50'000})
+        ack.itemList.push_back({.base_id = id++, .price = rupees * kRupee, .property_1 = rupees * kRupee});
+    return ack;
 }
 
 MsgGoldDetailLogMsgAck ledger() {
@@ -113,6 +121,10 @@ Page discounted(Page page) {
 void addCashierPages(Pages& pages) {
     const TpReqShopBindInfoAck phoneOnly{.cashBackPhone = "9000000001", .cashBackName = "Asha"};
     pages.insert(pages.end(), {
+                                  answered<ShopLayer>("server-shop", {shopItems(), bindings()}),
+                                  answered<ShopLayer>("server-shop-empty"),
+                                  answered<ShopLayer>("server-shop-help", {shopItems(), bindings()}, {"btnHelp"}),
+                                  answered<ShopLayer>("server-shop-confirm", {shopItems(), bindings()}, {"btnConfirm"}),
                                   answered<WithdrawLayer>("withdraw"),
                                   answered<WithdrawLayer>("withdraw-phone-verified", {phoneOnly}),
                                   discounted(answered<WithdrawLayer>("withdraw-form", {bindings()})),
