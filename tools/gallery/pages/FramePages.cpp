@@ -3,8 +3,22 @@
 #include "app/language/Language.h"
 #include "app/popMsg/LoadingView.h"
 #include "app/popMsg/PopMsg.h"
+#include "engine/ui/Button.h"
 
 namespace zq {
+namespace {
+
+void showWidgets(AppDriver& app) {
+    const std::vector<Node*> tabs = app.show<Layout>("kit/Widgets.csb").get("tabs").children();
+    for (Node* chosen : tabs) {
+        chosen->onClick([=] {
+            for (Node* tab : tabs)
+                dynamic_cast<Button&>(*tab).setEnabled(tab != chosen);
+        });
+    }
+}
+
+} // namespace
 
 Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
     return {std::move(name), [open](AppDriver& app) {
@@ -15,7 +29,7 @@ Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
 }
 
 void addFramePages(Pages& pages) {
-    pages.push_back({"widgets", [](AppDriver& app) { app.show<Layout>("kit/Widgets.csb"); }});
+    pages.push_back({"widgets", showWidgets});
     pages.push_back({"art", [](AppDriver& app) {
                          app.show<Layout>("kit/Showcase.csb");
                          app.advance(0.45);
