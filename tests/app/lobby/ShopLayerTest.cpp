@@ -113,6 +113,11 @@ TEST_F(ServerShop, TheAmountIsHeldWithinTheServersLimits) {
     EXPECT_EQ(field.text(), "9");
     field.typed("99");
     EXPECT_EQ(field.text(), "900");
+
+    // Pay is pressed with the caret still in the field.
+    field.setText("5");
+    press("btnConfirm");
+    EXPECT_EQ(app.boxText(), "Add ₹20 to your balance?");
 }
 
 TEST_F(ServerShop, OnlyTheServersPayerDetailsCountAndTheyCanBeSkippedOnce) {
