@@ -1,0 +1,67 @@
+#include "app/lobby/help/HelpLayer.h"
+
+#include "app/global/RuleRegistries.h"
+#include "app/language/FillText.h"
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+constexpr float kPageWidth = 960;
+constexpr float kLargestPageScale = 1.2f;
+constexpr Color kSelectedOutline{189, 94, 36};
+constexpr Color kPlainOutline{48, 105, 156};
+
+void markTab(Node& tab, bool selected) {
+    tab.get("Image_select").setVisible(selected);
+    tab.get<Label>("textMjName").setOutline(selected ? kSelectedOutline : kPlainOutline, 2);
+}
+
+/// The list lines its items up by their sizes, which know nothing of a scale; hence the panel.
+std::unique_ptr<Node> makePage(std::string_view image, float scale) {
+    auto picture = create<Sprite>(image);
+    picture->setScale(scale);
+    auto page = create<Panel>(Skin{}, picture->boundingBox().size());
+    picture->setPosition(page->size().center());
+    page->addChild(std::move(picture));
+    return page;
+}
+
+} // namespace
+
+void HelpLayer::onCreate() {
+    get("closeBtn").onClick([this] { closeWithScaleAnimationNoEase(); });
+
+    const std::vector<HelpEntry>& entries = *g_HelpNameTable;
+    Node& firstTab = *titleListView_.items().front();
+    for (std::size_t number = 1; number <= entries.size(); ++number) {
+        Node& tab = number == 1 ? firstTab : titleListView_.pushClone(firstTab);
+        tab.setTag(static_cast<int>(number));
+        tab.get<Label>("textMjName").setText(entries[number - 1].title);
+        tab.get("Image_line").setVisible(number < entries.size());
+        tab.onClick([this, &tab] { select(tab); });
+        markTab(tab, false);
+    }
+    if (!entries.empty())
+        select(firstTab);
+}
+
+void HelpLayer::select(Node& tab) {
+    if (selectTitleBtn_)
+        markTab(*selectTitleBtn_, false);
+    selectTitleBtn_ = &tab;
+    markTab(tab, true);
+    refreshContentListView();
+}
+
+void HelpLayer::refreshContentListView() {
+    const HelpEntry& entry = g_HelpNameTable->at(selectTitleBtn_->tag() - 1);
+    const float scale = std::clamp(contentListView_.size().width / kPageWidth, 1.f, kLargestPageScale);
+    contentListView_.removeAllItems();
+    for (int page = 1; page <= entry.pageCount; ++page)
+        contentListView_.pushItem(makePage(fillText(entry.imagePattern, page, ""), scale));
+}
+
+} // namespace zq
