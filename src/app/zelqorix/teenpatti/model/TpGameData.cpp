@@ -12,6 +12,7 @@ constexpr Amount kDefaultBoot = 5;
 constexpr int kDefaultMaxBlind = 4;
 constexpr int kDefaultMaxChaal = 128;
 constexpr int kDefaultMaxPot = 1014;
+constexpr int kChipPictures = 8;
 
 struct RoomChip {
     int faceValue;
@@ -54,9 +55,12 @@ void TpGameData::configureRoom(std::string_view description, Amount boot) {
 
     const auto chips = roomChips(jsonMember(room, "chipinfo"));
     for (std::size_t slot = 0; slot < std::min(chips.size(), CHIP_CONFIG.size()); ++slot) {
-        CHIP_CONFIG[slot].CHIP_VALUE = chips[slot].id;
-        CHIP_CONFIG[slot].CHIP_CONSTANT_TELBLE = chips[slot].faceValue;
-        CHIP_CONFIG[slot].IMAGE_NAME = ChipSlot{}.IMAGE_NAME + std::to_string(chips[slot].id) + ".png";
+        const auto [faceValue, id] = chips[slot];
+        // A chip without a picture of its own borrows its slot's.
+        const int picture = id >= 1 && id <= kChipPictures ? id : static_cast<int>(slot) + 1;
+        CHIP_CONFIG[slot].CHIP_VALUE = id;
+        CHIP_CONFIG[slot].CHIP_CONSTANT_TELBLE = faceValue;
+        CHIP_CONFIG[slot].IMAGE_NAME = ChipSlot{}.IMAGE_NAME + std::to_string(picture) + ".png";
     }
 
     maxBlind = numberIn(jsonMember(room, "maxBlind")).value_or(kDefaultMaxBlind);

@@ -9,6 +9,7 @@
 
 namespace zq::teenpatti {
 
+class TpGameBaseView;
 class TpTablePlayerBase;
 
 /// One of the chips that a room plays with.
@@ -41,6 +42,7 @@ struct TpGameData {
     /// Takes the chips and limits from a room's JSON description. Whatever is missing or unusable gets its default.
     void configureRoom(std::string_view description, Amount boot);
 
+    const TpGameBaseView* table = nullptr;
     std::map<int, SimplePlayer> tablePlayerInfo;
     /// Every seat has a controller, taken or not.
     std::map<int, Weak<TpTablePlayerBase>> tablePlayers;

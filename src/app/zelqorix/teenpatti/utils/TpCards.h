@@ -22,4 +22,7 @@ struct PkCards {
 /// The picture of the hand type that follows a hand's three cards; nothing when there is none.
 [[nodiscard]] std::optional<std::string_view> handTypeImage(const Bytes& hand);
 
+/// A message has one hand for each server position. Empty for a position that it does not cover.
+[[nodiscard]] Bytes handAt(std::initializer_list<const Bytes*> hands, int tablePos);
+
 } // namespace zq::teenpatti::TpUtils

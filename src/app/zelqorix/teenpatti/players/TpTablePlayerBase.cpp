@@ -1,0 +1,275 @@
+#include "app/zelqorix/teenpatti/players/TpTablePlayerBase.h"
+
+#include "app/global/AudioMgr.h"
+#include "app/global/GameConstant.h"
+#include "app/global/GameGlobal.h"
+#include "app/global/format/Money.h"
+#include "app/network/eventObj.h"
+#include "app/zelqorix/common/PropCooldown.h"
+#include "app/zelqorix/common/SeatEffects.h"
+#include "app/zelqorix/teenpatti/players/TpTurnRing.h"
+#include "app/zelqorix/teenpatti/utils/TpChips.h"
+#include "app/zelqorix/teenpatti/widgets/TpHandCardNode.h"
+#include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Sprite.h"
+
+namespace zq::teenpatti {
+namespace {
+
+using namespace TpConstant;
+using Tag = CardStateTag;
+
+constexpr int kHeadZ = g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER;
+constexpr int kBubbleZ = 1000;
+constexpr Color kPackedText = Color::rgb(0xe1e1e1);
+constexpr Color kTagText = Color::rgb(0xffe63e);
+
+Sprite& createAmount(const SeatParams& seat) {
+    const Vec2 offset = seat.posState == MY_VID ? Vec2{170, 20} : seat.posState == 4 ? Vec2{-40, 70} : Vec2{-20, 70};
+    auto& tag = seat.headParentNode.addChild(create<Sprite>(res("bg_blind.png")), kHeadZ);
+    tag.setName("betSp_" + std::to_string(seat.posState));
+    tag.setPosition(seat.posTable.handnode.position() + offset);
+    tag.setVisible(false);
+
+    auto& amount = tag.add<BitmapLabel>("kw_common/res/font/coinnumber.fnt");
+    amount.setName("nb");
+    amount.setAnchor({0, 0.5f});
+    amount.setRelativePosition({.ratio{1, 0.5f}, .offset{0, 3}});
+    return tag;
+}
+
+Node& createBubble(const SeatParams& seat) {
+    Node& bubble = seat.headParentNode.addChild(seat.chatTextBg.clone(), kBubbleZ);
+    bubble.setName("chatTextBg" + std::to_string(seat.posState));
+    bubble.setPosition(seat.posTable.headp + Vec2{0, 60});
+    bubble.setVisible(false);
+    return bubble;
+}
+
+} // namespace
+
+void showCoinOfGameType(const Node& badge) {
+    const bool practice = g_gameGlobal->getGameType() == 1;
+    badge.get("img_coin_0").setVisible(!practice);
+    badge.get("img_coin_1").setVisible(practice);
+}
+
+TpTablePlayerBase::TpTablePlayerBase(const SeatParams& params)
+    : posState(params.posState), anchors_(params.posTable), headParentNode_(params.headParentNode),
+      parentNode_(params.parentNode), headImgView_(headParentNode_.addChild(create<TpHeadImgView>(posState), kHeadZ)),
+      progressNow_(headImgView_.bar_TimerCD().add<TpTurnRing>(isLocal())), betTag_(createAmount(params)),
+      bubble_(createBubble(params)) {}
+
+void TpTablePlayerBase::onCreate() {
+    listen(*this, EVENT_CARD_STATE_UPDATE, [this](const Tag& tag) { netEvent(tag); });
+    headImgView_.initHeadImgPos(anchors_.headp);
+    updatePlayerInfo();
+}
+
+SimplePlayer* TpTablePlayerBase::playerInfo() const {
+    const auto record = gamedata->tablePlayerInfo.find(posState);
+    return record == gamedata->tablePlayerInfo.end() ? nullptr : &record->second;
+}
+
+int TpTablePlayerBase::getServerTablePos() const {
+    return playerInfo() ? playerInfo()->tablePos : -1;
+}
+
+Vec2 TpTablePlayerBase::headPos() const {
+    return headParentNode_.toWorld(anchors_.headp);
+}
+
+void TpTablePlayerBase::updatePlayerInfo(bool isLeave) {
+    const SimplePlayer* record = playerInfo();
+    headImgView_.updateHeadImgPlayerInfo(record ? std::optional(*record) : std::nullopt, lastBetNum, isLeave);
+}
+
+void TpTablePlayerBase::setGold(Amount gold) {
+    if (SimplePlayer* record = playerInfo())
+        record->gold = gold;
+    updatePlayerInfo();
+}
+
+void TpTablePlayerBase::cleanGameData() {
+    isseen = false;
+    lastBetNum = 0;
+    tpstate = TP_STATE_ERROR;
+    handCards.clear();
+}
+
+void TpTablePlayerBase::cleanUI(bool isLeave) {
+    cleanGameData();
+    progressNow_.stop();
+    if (!isLeave) {
+        headImgView_.hideLeftAmount();
+        removeHand();
+    }
+    headImgView_.dealerVisible(false);
+    headImgView_.headmaskVisible(false);
+    headImgView_.playAnimation(STATE_SHOW_NONE);
+    postTag();
+}
+
+TpHandCardNode& TpTablePlayerBase::requireHand() {
+    if (!handcardNode_)
+        handcardNode_ = headParentNode_.addChild(create<TpHandCardNode>(posState), kHeadZ + posState);
+    return *handcardNode_;
+}
+
+void TpTablePlayerBase::removeHand() {
+    if (handcardNode_)
+        handcardNode_->removeFromParent();
+}
+
+void TpTablePlayerBase::showHandCards(bool goAmt) {
+    if (!playerInfo() || tpstate == TP_STATE_AUDIENCE)
+        return;
+    TpHandCardNode& hand = requireHand();
+    hand.initCardPos(anchors_.handnode.position(), handScale());
+    hand.fillCards(isLocal() ? handCards : Bytes{}, !isPlaying());
+    hand.setCardsVisible(!goAmt);
+}
+
+void TpTablePlayerBase::isShowCardLayer(bool visible) {
+    if (handcardNode_)
+        handcardNode_->setVisible(visible);
+}
+
+void TpTablePlayerBase::respondTip(bool isMe, int turnTime, int elapsed) {
+    if (!isMe)
+        progressNow_.stop();
+    else if (turnTime == CD_TIMER)
+        progressNow_.start(turnTime, elapsed);
+}
+
+void TpTablePlayerBase::currentRoundEnd() {
+    progressNow_.stop();
+}
+
+void TpTablePlayerBase::goBet(Amount gold, Node& pot, const BetInfo& bet) {
+    if (!playerInfo())
+        return;
+    lastBetNum = bet.betNum;
+    setGold(gold);
+    TpUtils::createChip(bet.card_value, pot, headPos());
+    g_AudioMgrInst->playSFX("sound/sound_draw_chip.mp3");
+}
+
+void TpTablePlayerBase::goSeeCard(const Bytes& cards) {
+    if (!playerInfo())
+        return;
+    handCards = cards;
+    isseen = true;
+    postTag(Tag::kSeen);
+    if (handCards.empty() || !handcardNode_)
+        return;
+    handcardNode_->fillCards(handCards);
+    handcardNode_->flip();
+    handcardNode_->after(0.4, guard([this] {
+                             // A pack in the meantime has put its own word there.
+                             if (isPlaying())
+                                 showMyCardType();
+                         }));
+}
+
+void TpTablePlayerBase::goQuitCard() {
+    if (!playerInfo())
+        return;
+    tpstate = TP_STATE_QUIT_CARD;
+    if (handcardNode_)
+        handcardNode_->fillCards(handCards, true);
+    headImgView_.headmaskVisible(true);
+    postTag(Tag::kPacked);
+}
+
+void TpTablePlayerBase::goSelectShow(ShowState state, const SimplePlayer*) {
+    headImgView_.playAnimation(state);
+}
+
+void TpTablePlayerBase::goSelectShow(ShowState state, const Bytes& cards) {
+    const bool lost = state == STATE_SHOW_FAIL;
+    headImgView_.playAnimation(state);
+    headImgView_.headmaskVisible(lost);
+    if (!cards.empty())
+        handCards = cards;
+    if (lost) {
+        tpstate = TP_STATE_SHOW_FAIL;
+        postTag(Tag::kLose);
+    }
+    if (!handcardNode_)
+        return;
+    handcardNode_->fillCards(handCards, lost);
+    if (isLocal() ? !isseen : !handCards.empty())
+        showMyCardType();
+    if (state == STATE_SHOW_WIN)
+        pkWinAct();
+}
+
+void TpTablePlayerBase::pkWinAct() {
+    auto& frame = handcardNode_->add<Layout>(csb("TpWinFrame.csb"));
+    frame.setAnchor({0.5f, 0.5f});
+    frame.setPosition(handcardNode_->toLocal(handcardNode_->get("node_handcard").worldPosition()));
+    frame.run({act::blink(2, 4), act::removeSelf()});
+}
+
+void TpTablePlayerBase::postTag(std::string_view content, bool isChange) const {
+    GlobalEventManager->onEvent(EVENT_CARD_STATE_UPDATE, {content, posState, isChange});
+}
+
+void TpTablePlayerBase::netEvent(const Tag& tag) {
+    if (tag.posState != posState || tag.content.empty())
+        return;
+    const bool isOut = tag.content == Tag::kPacked || tag.content == Tag::kLose;
+    if (handcardNode_) {
+        if (!isOut && !handCards.empty() && !tag.isChange)
+            showMyCardType();
+        else if (isOut || tag.content == Tag::kSeen)
+            handcardNode_->showOperation(tag.content, tag.content == Tag::kPacked ? kPackedText : kTagText);
+    }
+    if (tag.content != Tag::kLose)
+        say(tag.content);
+}
+
+void TpTablePlayerBase::showMyCardType() {
+    handcardNode_->showCardType(handCards.size() > HAND_CARD_NUM ? handCards[HAND_CARD_NUM]
+                                                                 : g_gameConstant::TEENPATTI_CARD_TYPE_UNKNOWN);
+}
+
+void TpTablePlayerBase::showAmount(int betType, Amount amount) {
+    betTag_.setImage(res(betType == BetInfo::kChaal ? "bg_chaal.png" : "bg_blind.png"));
+    betTag_.get<BitmapLabel>("nb").setText("+" + TransformGold(amount));
+    betTag_.setVisible(true);
+}
+
+void TpTablePlayerBase::hideAmount() {
+    betTag_.setVisible(false);
+}
+
+void TpTablePlayerBase::showFraction(Amount amount) {
+    floatAmount(parentNode_, parentNode_.toLocal(headPos()), amount, 1);
+}
+
+void TpTablePlayerBase::systemChat(int number) {
+    if (const auto text = numberedEntry(GAME_CHAT_CONTENT, number))
+        say(*text);
+}
+
+void TpTablePlayerBase::say(std::string_view text) {
+    const bool onLeft = posState == 2 || posState == 3;
+    showChatBubble(bubble_, text, anchors_.headp.x - (onLeft ? 20.f : 30.f));
+}
+
+void TpTablePlayerBase::showExpression(int number) {
+    Node& head = headImgView_.panel_main();
+    if (const auto clip = numberedEntry(GAME_EXPRESSION_ACTION, number))
+        showEmoji(head, head.size().center() + Vec2{0, 10}, *clip);
+}
+
+void TpTablePlayerBase::showInteractiveFace(Vec2 target, int itemID) {
+    throwProp(parentNode_, parentNode_.toLocal(headPos()), parentNode_.toLocal(target), itemID);
+    if (isLocal())
+        startPropCooldown();
+}
+
+} // namespace zq::teenpatti
