@@ -14,6 +14,15 @@ def note(voice, pitch, at, length, gain=1, to=None):
             **({"to": to} if to else {})}
 
 
+def flick(at=0.0, gain=1.0, pitch=2600):
+    """A card snapping off the deck."""
+    return [note("noise", pitch, at, 0.05, gain), note("drum", 190, at, 0.05, 0.25 * gain)]
+
+
+def chime(voice, pitches, step, length):
+    return [note(voice, pitch, i * step, length) for i, pitch in enumerate(pitches.split())]
+
+
 class Loop:
     """`tonic` is in hertz and `step` in seconds; the loop lasts `steps` of them."""
 

@@ -1,15 +1,6 @@
 """The Rummy table's sound effects."""
 
-from artlib.music import note
-
-
-def flick(at=0.0, gain=1.0, pitch=2600):
-    """A card snapping off the deck."""
-    return [note("noise", pitch, at, 0.05, gain), note("drum", 190, at, 0.05, 0.25 * gain)]
-
-
-def chime(voice, pitches, step, length):
-    return [note(voice, pitch, i * step, length) for i, pitch in enumerate(pitches.split())]
+from artlib.music import chime, flick, note
 
 
 def sources():
