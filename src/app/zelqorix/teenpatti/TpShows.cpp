@@ -108,8 +108,10 @@ void TpGameBaseView::settle(const PlayerPokerGameOverAckMsg& msg) {
     gameOver_ = qp_ = true;
     gamedata->curOptPosState = -1;
     gamedata->lastBetInfo.reset();
-    if (tablePlayerMy_)
+    if (tablePlayerMy_) {
         tablePlayerMy_->setOptPanelVisible(false);
+        tablePlayerMy_->currentRoundEnd();
+    }
     if (msg.player0PutoutCards.empty())
         return printLine("ERROR TpGameBaseView MSG_GAME_POKER_GAME_OVER_ACK winNum==0 !!!");
 
