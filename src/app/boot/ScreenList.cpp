@@ -2,6 +2,7 @@
 
 #include "app/boot/MyApp.h"
 #include "app/global/Screens.h"
+#include "app/lobby/gameEnternce.h"
 #include "app/login/LoginScene.h"
 #include "app/login/SplashScene.h"
 #include "app/update/UpdateScene.h"
@@ -10,6 +11,7 @@ namespace zq {
 
 void registerScreens() {
     g_screens->createApp = MyApp::create;
+    g_screens->enterGame = gameEnternce::enterGame;
     g_screens->add<SplashScene>(Screens::kSplashScene);
     g_screens->add<UpdateScene>(Screens::kUpdateScene);
     g_screens->add<LoginScene>(Screens::kLoginScene);

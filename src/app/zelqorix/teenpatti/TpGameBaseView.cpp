@@ -48,8 +48,8 @@ void TpGameBaseView::onCreate() {
     showCoinOfGameType(get("panel_bg/img_totalbet"));
 
     sendMsg(GetExpressionItemMsg{.sType = 1});
-    listen<GetExpressionItemMsgAck>(*this,
-                                    [](const GetExpressionItemMsgAck& ack) { g_gameGlobal->setPropList(ack.itemInfos); });
+    listen<GetExpressionItemMsgAck>(
+        *this, [](const GetExpressionItemMsgAck& ack) { g_gameGlobal->setPropList(ack.itemInfos); });
     listen<PlayerPokerGameOverAckMsg>(*this, [this](const PlayerPokerGameOverAckMsg& msg) { settle(msg); });
     listen<TalkingInGameMsg>(*this, &showTalk);
     listen(*this, EVENT_HIDE_SHOW_BTN_SEE, [this](const SeeButtonChange& change) {
@@ -148,8 +148,8 @@ void TpGameBaseView::createSeats(int count) {
             .chatTextBg = get("chatTextBg"),
             .parentNode = *this,
         };
-        gamedata->tablePlayers[seat] = panel_bg_.addChild(MODULE_PATH_PLAYERS[seat - 1](params),
-                                                          g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER - seat);
+        gamedata->tablePlayers[seat] =
+            panel_bg_.addChild(MODULE_PATH_PLAYERS[seat - 1](params), g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER - seat);
     }
     tablePlayerMy_ = dynamic_cast<TpTablePlayerMy*>(TpUtils::seat(MY_VID));
 }

@@ -198,13 +198,15 @@ void TpGameBaseView::flyCard(TpTablePlayerBase& seat, int card, double delay) {
     back.setPosition(toLocal(get("node_pos_sendcards").worldPosition()));
     back.setScale(0.25f);
     back.run(act::forever(act::rotateBy(0.1, 90)));
-    back.run({act::delay(delay),
-              act::parallel({act::moveTo(0.5, toLocal(seat.handPos())), act::scaleTo(0.5, seat.isLocal() ? 0.7f : 0.5f)}),
-              act::call(land), act::removeSelf()});
+    back.run(
+        {act::delay(delay),
+         act::parallel({act::moveTo(0.5, toLocal(seat.handPos())), act::scaleTo(0.5, seat.isLocal() ? 0.7f : 0.5f)}),
+         act::call(land), act::removeSelf()});
 }
 
 void TpGameBaseView::showStartAct() {
-    auto& banner = roundEffects_.addChild(createSkeletonAnimation("spine/start/Start.json", "spine/start/Start.atlas"), 1);
+    auto& banner =
+        roundEffects_.addChild(createSkeletonAnimation("spine/start/Start.json", "spine/start/Start.atlas"), 1);
     banner.setPosition(size().center());
     banner.play("start2");
     banner.run({act::delay(1), act::removeSelf()});
@@ -275,7 +277,8 @@ void TpGameBaseView::opPreOptAck(const PlayerTableOperationMsg& msg) {
     const int chosen = msg.opValue;
     if (msg.unused0 != 0 || chosen == 0)
         tablePlayerMy_->resetPreOpt();
-    else if (chosen == TPGAME_OPERATION_BET || chosen == TPGAME_OPERATION_REQ_SHOW || chosen == TPGAME_OPERATION_QUIT_CARD)
+    else if (chosen == TPGAME_OPERATION_BET || chosen == TPGAME_OPERATION_REQ_SHOW ||
+             chosen == TPGAME_OPERATION_QUIT_CARD)
         tablePlayerMy_->setMyCbOperateState(chosen, msg.card_value);
 }
 

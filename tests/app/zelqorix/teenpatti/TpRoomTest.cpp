@@ -132,6 +132,7 @@ TEST_F(TpRoom, TheServerCanCloseItWithASideShowOpen) {
 TEST_F(TpRoom, BeforeItIsSetUpMessagesChangeOnlyItsLabels) {
     app.show<TpGameBaseView>();
     auto& view = app.show<TpGameBaseView>();
+    view.setName("gameBase");
     ASSERT_TRUE(gamedata) << "the replaced table took the new one's record with it";
     view.pokerGameStart(table.deal());
     view.playerOperationNotify(table.turn(1, 7));

@@ -265,8 +265,8 @@ TEST_F(TpRound, TheTickEndsWithTheTurnHoweverThatEnds) {
 
 TEST_F(TpRound, ASnapshotRestoresTheRoundAtOnce) {
     sitDown();
-    const std::vector<Message> missed{table.see(1),  table.bet(1, 2), table.pack(2),
-                                      table.see(5),  table.bet(5),    table.show(4, 3, 4)};
+    const std::vector<Message> missed{table.see(1), table.bet(1, 2), table.pack(2),
+                                      table.see(5), table.bet(5),    table.show(4, 3, 4)};
     hear({table.snapshot(1), table.snapshot(1)}, 0.7);
     EXPECT_EQ(cards(1) + handTag(1), "UUUimg_game_5pure");
     EXPECT_EQ(handTag(2) + handTag(3) + handTag(4) + handTag(5), "PackedLOSESeen");

@@ -11,6 +11,9 @@
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Gauges.h"
 #include "engine/ui/Widgets.h"
 
 #include <gmock/gmock.h>

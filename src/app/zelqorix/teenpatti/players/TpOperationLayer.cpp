@@ -42,7 +42,8 @@ void fillButton(Button& button, std::string_view caption, bool enabled) {
 } // namespace
 
 TpOperationLayer::TpOperationLayer(const TpTablePlayerBase& playerMy)
-    : baseLayer(RESOURCE_FILENAME), playerMy_(playerMy),
+    : baseLayer(RESOURCE_FILENAME),
+      playerMy_(playerMy),
       moves_{bind("btn_pack", TPGAME_OPERATION_QUIT_CARD), bind("btn_bet1", TPGAME_OPERATION_BET, 1),
              bind("btn_bet2", TPGAME_OPERATION_BET, 2), bind("btn_show", TPGAME_OPERATION_REQ_SHOW)} {}
 

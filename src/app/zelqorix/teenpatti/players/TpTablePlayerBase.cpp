@@ -56,9 +56,13 @@ void showCoinOfGameType(const Node& badge) {
 }
 
 TpTablePlayerBase::TpTablePlayerBase(const SeatParams& params)
-    : posState(params.posState), anchors_(params.posTable), headParentNode_(params.headParentNode),
-      parentNode_(params.parentNode), headImgView_(headParentNode_.addChild(create<TpHeadImgView>(posState), kHeadZ)),
-      progressNow_(headImgView_.bar_TimerCD().add<TpTurnRing>(isLocal())), betTag_(createAmount(params)),
+    : posState(params.posState),
+      anchors_(params.posTable),
+      headParentNode_(params.headParentNode),
+      parentNode_(params.parentNode),
+      headImgView_(headParentNode_.addChild(create<TpHeadImgView>(posState), kHeadZ)),
+      progressNow_(headImgView_.bar_TimerCD().add<TpTurnRing>(isLocal())),
+      betTag_(createAmount(params)),
       bubble_(createBubble(params)) {}
 
 void TpTablePlayerBase::onCreate() {

@@ -22,7 +22,8 @@ constexpr int kShowBoxZ = 200;
 } // namespace
 
 TpTablePlayerMy::TpTablePlayerMy(const SeatParams& params)
-    : TpTablePlayerBase(params), cardStateNode_(params.cardStateNode),
+    : TpTablePlayerBase(params),
+      cardStateNode_(params.cardStateNode),
       img_totalbet_(params.posTable.handnode.get("img_totalbet")),
       optPanel_(addChild(create<TpOperationLayer>(*this), kPanelZ)) {
     cardStateNode_.setPosition(params.posTable.handnode.position());
