@@ -6,6 +6,7 @@
 #include "app/global/RecordManager.h"
 #include "app/global/images/ImageDownloader.h"
 #include "app/language/Language.h"
+#include "app/lobby/support/ServiceLayer.h"
 #include "app/login/GuestLoginNode.h"
 #include "app/login/LoginRecord.h"
 #include "app/login/PhoneLoginLayer.h"
@@ -71,6 +72,7 @@ void LoginScene::onCreate() {
         {"btnGooglePlay", [this] { LoginBtnClick(LoginType::Google); }},
         {"btnPhone", [this] { LoginBtnClick(LoginType::Phone); }},
         {"btnGuest", [] { g_gameGlobal->enterLobby(); }},
+        {"btnService", [this] { add<ServiceLayer>(0); }},
         {"btnPolicy1", [] { openWebPage("/terms_of_service.html"); }},
         {"btnPolicy2", [] { openWebPage("/privacy_policy.html"); }},
     });
