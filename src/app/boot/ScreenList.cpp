@@ -2,6 +2,7 @@
 
 #include "app/boot/MyApp.h"
 #include "app/global/Screens.h"
+#include "app/lobby/LobbyScene.h"
 #include "app/lobby/gameEnternce.h"
 #include "app/login/LoginScene.h"
 #include "app/login/SplashScene.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     g_screens->add<SplashScene>(Screens::kSplashScene);
     g_screens->add<UpdateScene>(Screens::kUpdateScene);
     g_screens->add<LoginScene>(Screens::kLoginScene);
+    g_screens->add<LobbyScene>(Screens::kLobbyScene);
 }
 
 } // namespace zq
