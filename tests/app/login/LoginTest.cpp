@@ -188,7 +188,8 @@ TEST_F(Login, ARememberedPasswordComesBackButIsNowhereInTheClear) {
 }
 
 TEST_F(Login, ADamagedAccountListCountsAsEmpty) {
-    for (const char* stored : {"[", R"({"a": {"phone": "1"}})", R"([3, {"phone": 4}, {"phone": "1", "status": false}])"}) {
+    for (const char* stored :
+         {"[", R"({"a": {"phone": "1"}})", R"([3, {"phone": 4}, {"phone": "1", "status": false}])"}) {
         store().setString("LocalPhoneLoginAccount", stored);
         EXPECT_THAT(remembered(), IsEmpty()) << stored;
     }
