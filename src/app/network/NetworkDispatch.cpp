@@ -40,8 +40,13 @@ void networkMsgDispatch(const Message& message) {
         LoadingView::close();
 
     using namespace dispatch;
-    for (const auto branch : {routeLogin, routeTableEntry, routeTablePlay, routeNotices, routeLobby})
+    for (const auto branch : {routeLogin, routeTableEntry, routeTablePlay, routeNotices, routeLobby, routeLegacy})
         branch(message);
+}
+
+void networkNoMsgDispatch(Cmd cmd) {
+    if (cmd == Cmd::MSG_GAME_OTHERLOGIN_ACK)
+        dispatch::onOtherLogin();
 }
 
 } // namespace
@@ -63,8 +68,8 @@ void LongConnDispatch(const Message& message) {
         showMsgAckOnPhone(message.cmd());
     if (message.hasBody())
         networkMsgDispatch(message);
-    else if (message.cmd() == Cmd::MSG_GAME_OTHERLOGIN_ACK)
-        dispatch::onOtherLogin();
+    else
+        networkNoMsgDispatch(message.cmd());
 }
 
 } // namespace zq

@@ -14,9 +14,13 @@ void routeTableEntry(const Message& message);
 void routeTablePlay(const Message& message);
 void routeNotices(const Message& message);
 void routeLobby(const Message& message);
+void routeLegacy(const Message& message);
 
 /// The account has logged in on another device.
 void onOtherLogin();
+
+/// For what the server asks of a screen that this client does not have.
+void logIgnored(std::string_view call);
 
 /// Hands a turn notice or an operation to a table; false for any other message.
 bool playOn(TableView& table, const Message& message);

@@ -63,7 +63,7 @@ void onPrivateRoomAllowed() {
 
 void announceAgentTable() {
     const auto openAgentPage = [] {
-        logInfo("touxiangTouchEvent: the lobby has no page for agents");
+        logIgnored("touxiangTouchEvent");
         if (LobbyView* lobby = g_gameGlobal->getLobbyView())
             lobby->touxiangTouchEvent("代开房");
     };

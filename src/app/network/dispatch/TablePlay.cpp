@@ -5,6 +5,7 @@
 #include "app/language/Language.h"
 #include "app/msg/TableMsgs.h"
 #include "app/msg/TileGameMsgs.h"
+#include "app/msg/legacy/PaiGowMsgs.h"
 #include "app/network/FixGlobal.h"
 #include "app/network/Link.h"
 #include "app/network/dispatch/Branches.h"
@@ -30,6 +31,8 @@ void onStart(const Message& message) {
         return;
     if (const auto* deal = message.as<PokerGameStartMsg>())
         table->pokerGameStart(*deal);
+    else if (const auto* paiGow = message.as<GameStartForPaiGowMsg>())
+        table->pokerGameStart(*paiGow);
     else if (const auto* tiles = message.as<GameStartMsg>())
         table->gameStart(*tiles);
 }
@@ -78,7 +81,7 @@ bool playOn(TableView& table, const Message& message) {
     } else if (const auto* operation = message.as<PlayerTableOperationMsg>()) {
         table.playerOperation(*operation);
     } else if (const auto* extended = message.as<NotifyPlayerOperationExMsg>()) {
-        logInfo("playerOperationEx: the card tables ignore it");
+        logIgnored("playerOperationEx");
         table.playerOperationEx(*extended);
     } else {
         return false;
