@@ -39,6 +39,16 @@ void removeFromTable(const std::string& reason) {
     runLater(0.1, [reason] { ShowConfirmBox(reason); });
 }
 
+void removeLater(double seconds, const std::string& reason) {
+    runLater(seconds, [table = Weak(currentTable()), reason] {
+        // The player may have left meanwhile, and even have sat down at another table.
+        if (table && table.get() == currentTable())
+            removeFromTable(reason);
+        else if (!currentTable())
+            ShowConfirmBox(reason);
+    });
+}
+
 void onSystemNotice(const SystemNotifyMsg& notice) {
     switch (static_cast<NoticeType>(notice.type)) {
     case NoticeType::Toast: ShowToastMsg(notice.content); break;
@@ -47,13 +57,7 @@ void onSystemNotice(const SystemNotifyMsg& notice) {
         removeFromTable(notice.content);
         g_globalCache->cleanChatRecords();
         break;
-    case NoticeType::RemovedForGold:
-        runLater(std::ceil(notice.unused0 / 1000.0), [table = Weak(currentTable()), reason = notice.content] {
-            // The player may have sat down at another table meanwhile.
-            if (currentTable() == table.get())
-                removeFromTable(reason);
-        });
-        break;
+    case NoticeType::RemovedForGold: removeLater(std::ceil(notice.unused0 / 1000.0), notice.content); break;
     }
 }
 
