@@ -90,9 +90,11 @@ void fillSession(const LoginMsgAck& ack) {
 void rememberLogin(const LoginMsgAck& ack) {
     const GamePlayerVO& player = *ack.player;
     store().setString("phoneNum", ack.phoneNumber);
+    const LoginMsg* former = login_data::getLoginData();
     if (!login_data::hasLoginOpenId())
         login_data::setLoginData({.account = player.account,
                                   .password = player.password,
+                                  .machineCode = former ? former->machineCode : "",
                                   .userName = player.playerName,
                                   .wxOpenID = ack.wxOpenID,
                                   .sex = player.sex,
