@@ -140,16 +140,17 @@ void LongConn::onData(MsgObj& buffer) {
 }
 
 void LongConn::onLost() {
-    const bool wasConnected = isConnected_;
+    // A server that hangs up before it has validated the link has refused it too.
+    const bool refused = !linkValidated_;
     close();
     Dispatch(LinkEvent::SOCKET_TCP_CLOSED);
     if (!retryConnect_)
         return;
     resetTarSvrIndex();
-    if (wasConnected)
-        connect();
-    else
+    if (refused)
         retry_ = scheduler().after(kRetryPauseSeconds, [this] { connect(); });
+    else
+        connect();
 }
 
 bool LongConn::close() {
