@@ -68,10 +68,14 @@ void LongConn::connect() {
     GlobalEventManager->onEvent(game_connectServer, ConnectAction::parseDomain);
 
     const ServerEntry& entry = ipCfg_[selectServerIndex_];
+    const auto proceed = [this, port = entry.port](const HostAddresses& addresses) {
+        GlobalEventManager->onEvent(game_connectServer, ConnectAction::connectServer);
+        _connect((addresses.isIpv6() ? addresses.inet6 : addresses.inet).value_or(""), port, addresses.isIpv6());
+    };
     if (entry.ipInfo)
-        openSocket(*entry.ipInfo, entry.port);
+        proceed(*entry.ipInfo);
     else
-        resolve(entry.ip, entry.port);
+        isIpv6(entry.ip, proceed);
     advanceEntry();
     Dispatch(LinkEvent::SOCKET_START_CONNECT);
 }
@@ -83,28 +87,27 @@ void LongConn::advanceEntry() {
     selectServerIndex_ = (selectServerIndex_ + 1) % ipCfg_.size();
 }
 
-void LongConn::resolve(const std::string& host, int port) {
+void LongConn::isIpv6(const std::string& host, const OnResolved& callback) {
     probe_ = std::make_unique<socketThread>();
-    probe_->checkIpv6(host, [this, host, port](const HostAddresses& addresses) {
+    probe_->checkIpv6(host, [this, host, callback](const HostAddresses& addresses) {
         probe_.reset();
         if (addresses.empty()) {
             logError("the game server's name was not found");
-            retry_ = scheduler().after(kRetryPauseSeconds, [this, host, port] { resolve(host, port); });
+            retry_ = scheduler().after(kRetryPauseSeconds, [this, host, callback] { isIpv6(host, callback); });
         } else {
-            openSocket(addresses, port);
+            callback(addresses);
         }
     });
 }
 
-void LongConn::openSocket(const HostAddresses& addresses, int port) {
-    GlobalEventManager->onEvent(game_connectServer, ConnectAction::connectServer);
+void LongConn::_connect(std::string address, int port, bool ipv6) {
     if (socket_) {
         logInfo("{}", isConnected_ ? "the link is already up" : "the socket already exists");
         return;
     }
     socket_ = std::make_unique<socketThread>();
-    socket_->setSocketInfo((addresses.isIpv6() ? addresses.inet6 : addresses.inet).value_or(""), port);
-    socket_->setIpv6(addresses.isIpv6());
+    socket_->setSocketInfo(std::move(address), port);
+    socket_->setIpv6(ipv6);
     socket_->setCallBack([this](SocketEvent event, MsgObj* buffer) { onSocketEvent(event, buffer); });
     socket_->run();
 }
@@ -155,10 +158,14 @@ void LongConn::onLost() {
 
 bool LongConn::close() {
     isConnected_ = false;
-    linkValidated_ = false;
     polling_.cancel();
     retry_.cancel();
     probe_.reset();
+    return releaseSocketThread();
+}
+
+bool LongConn::releaseSocketThread() {
+    linkValidated_ = false;
     return std::exchange(socket_, nullptr) != nullptr;
 }
 

@@ -31,7 +31,7 @@ public:
     using Sender = std::function<std::size_t(const Message&)>;
 
     static constexpr int connectTimesMax = 3;
-    /// After a name was not found or a connection was refused.
+    /// After a name was not found or a connection was refused or dropped before its validation.
     static constexpr double kRetryPauseSeconds = 1;
 
     /// Built on the first call. It connects only when told to.
@@ -72,8 +72,12 @@ public:
     Signal<const Message&> received;
 
 private:
-    void resolve(const std::string& host, int port);
-    void openSocket(const HostAddresses& addresses, int port);
+    using OnResolved = std::function<void(const HostAddresses&)>;
+
+    /// Looks the host up until it is found; the answer also tells its address family.
+    void isIpv6(const std::string& host, const OnResolved& callback);
+    void _connect(std::string address, int port, bool ipv6);
+    bool releaseSocketThread();
     void onSocketEvent(SocketEvent event, MsgObj* buffer);
     void onData(MsgObj& buffer);
     void onLost();

@@ -25,6 +25,8 @@ class NetConfig {
 public:
     /// The stored number of the chosen list, from 1.
     static constexpr auto kSelectionKey = "Server_Select_Index";
+    /// Not enforced: the connection tries for as long as it is wanted.
+    static constexpr int MAX_RECONNECT_TIMES = 5;
 
     NetConfig() { prepareServerConfig(); }
 

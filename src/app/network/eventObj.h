@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/network/EventManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace zq {
@@ -11,6 +12,7 @@ public:
     /// The listener takes the payload or nothing; what it returns is ignored.
     template <class Payload, class Listener>
     eventObj(EventKey<Payload> key, Listener listener) {
+        logInfo("eventObj: {}", key.name);
         hold(services().require(GlobalEventManager).addListener(key, [listener](const Payload& payload) mutable {
             callListener(listener, payload);
         }));

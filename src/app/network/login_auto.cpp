@@ -37,6 +37,7 @@ public:
         });
         on(LinkEvent::SOCKET_TCP_CONNECTED, [this] { delay8CloseNet(kStepLimit, "SOCKET_TCP_CONNECTED"); });
         on(LinkEvent::SOCKET_RECV_ANY_MSG, [this] { delay8CloseNet(kQuietLimit, "MSG_ANY"); });
+        heartBeat_ = scheduler().every(1, [this] { heartBeatSenderScheduler(); });
     }
 
 private:
@@ -66,7 +67,8 @@ private:
         login_data::login(*record);
     }
 
-    void beat() {
+    /// One tick of the heartbeat.
+    void heartBeatSenderScheduler() {
         const std::int64_t now = wallClock().seconds();
         // The distance, so that a clock that is set back does not silence the heartbeat.
         if (LongConn::getInstance().isCurSocketThreadCanHeartBeat() && std::abs(now - lastBeatTime_) >= kBeatInterval) {
@@ -78,7 +80,7 @@ private:
     std::vector<Subscription> listeners_;
     Subscription watchdog_;
     std::int64_t lastBeatTime_ = 0;
-    Subscription heartBeat_ = scheduler().every(1, [this] { beat(); });
+    Subscription heartBeat_;
 };
 
 constinit Service<Keeper> keeper;
