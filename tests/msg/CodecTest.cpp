@@ -6,6 +6,7 @@
 #include "app/msg/TableMsgs.h"
 #include "app/msg/WalletMsgs.h"
 #include "app/msg/msg_cmd_map.h"
+#include "app/msg/msg_map.h"
 #include "engine/core/Log.h"
 #include "support/WireWriter.h"
 
@@ -240,6 +241,13 @@ TEST_F(Codec, RefusesToWriteWhatDoesNotFit) {
     EXPECT_EQ(write(StartWithdrawMsg{.money = 0x80000000}), Bytes{});
     EXPECT_EQ(write(CustomerSendMas{.content = std::string(kMaxFrameSize, 'x')}), Bytes{});
     EXPECT_EQ(write(GetVipRoomListMsgAck{.roomRecords = {CardDown{}, GameRoom{}}}), Bytes{});
+}
+
+TEST_F(Codec, TheRegistryFindsAClassByTheNameOfItsStruct) {
+    EXPECT_EQ(msg_map::getMsgByClass("GamePlayerVO"), msg_map::getMsgByClassName("com.vorbek.base.domain.Player"));
+    EXPECT_EQ(msg_map::getMsgByClass("LoginMsg"), msg_map::getMsgByCmd(Cmd::MSG_GAME_LOGIN));
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(msg_map::getMsgByClass("Prize"), nullptr);
 }
 
 TEST(RequestTracker, KeepsRequestsUntilTheirAnswer) {

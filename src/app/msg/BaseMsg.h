@@ -19,12 +19,14 @@ inline constexpr std::size_t GAME_ID_LENGTH = 256;
 
 using Bytes = std::vector<std::uint8_t>;
 
-/// The build settings that shape the bytes. They live in a higher layer, so the caller hands them in.
+/// What the codec needs of the higher layers, which the caller hands in: mostly the settings that shape the bytes.
 struct WireSettings {
     /// Written for a message whose own `m_s_mdkey` is empty.
     std::string_view headerKey;
     bool G_SERVER_SUPPORT_PAY_BACK = true;
     bool G_OPEN_PAY_BACK = true;
+    /// For the log: names a received id that is no command but equals one of the app's constants.
+    ConstantNamer constantName = nullptr;
 };
 
 /// The header of every message. Each message gives the six spares a meaning of its own.

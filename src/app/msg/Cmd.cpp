@@ -16,8 +16,10 @@ std::optional<std::string_view> cmdKey(Cmd cmd) {
     return std::nullopt;
 }
 
-std::string cmdLabel(Cmd cmd) {
-    const auto key = cmdKey(cmd);
+std::string cmdLabel(Cmd cmd, ConstantNamer fallback) {
+    auto key = cmdKey(cmd);
+    if (!key && fallback)
+        key = fallback(static_cast<int>(cmd));
     return key ? std::string(*key) : fmt::format("{:X}", static_cast<std::uint32_t>(cmd));
 }
 

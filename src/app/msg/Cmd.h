@@ -33,7 +33,9 @@ inline constexpr int INSTALL_SHARE_URL = 9005;
 /// The key that holds this id, such as "MSG_GAME_LOGIN".
 [[nodiscard]] std::optional<std::string_view> cmdKey(Cmd cmd);
 
-/// For logs: the key, or the id in upper-case hexadecimal when no key holds it.
-[[nodiscard]] std::string cmdLabel(Cmd cmd);
+using ConstantNamer = std::optional<std::string_view> (*)(int value);
+
+/// For logs: the key, else the name that `fallback` knows for the id, else the id in upper-case hexadecimal.
+[[nodiscard]] std::string cmdLabel(Cmd cmd, ConstantNamer fallback = nullptr);
 
 } // namespace zq

@@ -31,7 +31,7 @@ std::optional<MsgObj> MsgUtil::write(Cmd cmd, const BaseMsg& message, const Wire
 
 std::optional<Message> MsgUtil::deSerializeMsgObg(const MsgObj& frame, const WireSettings& settings) {
     const Cmd cmd{frame.getCmd()};
-    const MsgClass* type = msg_map::getMsgByCmd(cmd);
+    const MsgClass* type = msg_map::getMsgByCmd(cmd, settings.constantName);
     if (!type)
         return Message(cmd);
     auto message = type->decode(frame.bytes(), settings);

@@ -37,6 +37,7 @@ static_assert(keysAreUnique(msgStructs{}), "two classes share a command or a ser
 struct Maps {
     std::unordered_map<Cmd, const MsgClass*> map_cmd;
     std::unordered_map<std::string_view, const MsgClass*> map_class_name;
+    std::unordered_map<std::string_view, const MsgClass*> map_key;
 };
 
 template <class... Families>
@@ -44,6 +45,7 @@ Maps init(ClassList<Families...>) {
     Maps maps;
     for (const auto family : {classesOf(Families{})...}) {
         for (const MsgClass& row : family) {
+            maps.map_key[row.key] = &row;
             if (row.decode)
                 maps.map_cmd[row.m_cmd] = &row;
             else if (!row.s_server_class_name.empty())
@@ -67,22 +69,29 @@ std::string loggable(std::string_view name) {
     return line;
 }
 
+const MsgClass* findByName(const auto& classes, std::string_view name) {
+    if (const auto found = classes.find(name); found != classes.end())
+        return found->second;
+    logInfo("no msg {}", loggable(name));
+    return nullptr;
+}
+
 } // namespace
 
-const MsgClass* getMsgByCmd(Cmd cmd) {
+const MsgClass* getMsgByCmd(Cmd cmd, ConstantNamer constantName) {
     const auto& classes = maps().map_cmd;
     if (const auto found = classes.find(cmd); found != classes.end())
         return found->second;
-    logInfo("no msg {}", cmdLabel(cmd));
+    logInfo("no msg {}", cmdLabel(cmd, constantName));
     return nullptr;
 }
 
 const MsgClass* getMsgByClassName(std::string_view serverClassName) {
-    const auto& classes = maps().map_class_name;
-    if (const auto found = classes.find(serverClassName); found != classes.end())
-        return found->second;
-    logInfo("no msg {}", loggable(serverClassName));
-    return nullptr;
+    return findByName(maps().map_class_name, serverClassName);
+}
+
+const MsgClass* getMsgByClass(std::string_view key) {
+    return findByName(maps().map_key, key);
 }
 
 } // namespace zq::msg_map

@@ -10,8 +10,10 @@ class Decoder;
 template <class Sink>
 class Encoder;
 
-/// What the registry knows of a class. A message has the first group, a record the second.
+/// What the registry knows of a class. Beside its key, a message has the first group, a record the second.
 struct MsgClass {
+    std::string_view key;
+
     Cmd m_cmd{};
     std::optional<Message> (*decode)(std::span<const std::uint8_t> frame, const WireSettings&) = nullptr;
     bool (*encode)(const BaseMsg&, const WireSettings&, MsgObj& out) = nullptr;
@@ -29,8 +31,10 @@ template <class... Classes>
 /// The class registry, filled from Catalogue.h at first use. A miss is logged and gives null.
 namespace msg_map {
 
-[[nodiscard]] const MsgClass* getMsgByCmd(Cmd cmd);
+[[nodiscard]] const MsgClass* getMsgByCmd(Cmd cmd, ConstantNamer constantName = nullptr);
 [[nodiscard]] const MsgClass* getMsgByClassName(std::string_view serverClassName);
+/// By the name of the struct, such as "GamePlayerVO".
+[[nodiscard]] const MsgClass* getMsgByClass(std::string_view key);
 
 } // namespace msg_map
 

@@ -1,6 +1,7 @@
 #include "app/network/LongConn.h"
 
 #include "app/global/Config.h"
+#include "app/global/GameConstant.h"
 #include "app/msg/MsgUtil.h"
 #include "app/network/AppEvents.h"
 #include "app/network/EventManager.h"
@@ -33,7 +34,7 @@ void logReceived(Cmd cmd) {
 } // namespace
 
 WireSettings wireSettings() {
-    return {g_config->G_HEADER_KEY, g_config->G_SERVER_SUPPORT_PAY_BACK, g_config->G_OPEN_PAY_BACK};
+    return {g_config->G_HEADER_KEY, g_config->G_SERVER_SUPPORT_PAY_BACK, g_config->G_OPEN_PAY_BACK, g_gameConstant::nameOf};
 }
 
 LongConn& LongConn::getInstance() {

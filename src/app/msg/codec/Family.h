@@ -48,14 +48,23 @@ void writeRecord(const AnyRecord& record, Encoder<Sink>& encoder) {
     encoder.body(*record.as<T>());
 }
 
+/// The struct's own name, cut out of the compiler's name for this function: "... [with T = zq::Name; ...]".
+template <class T>
+constexpr std::string_view classKey() {
+    constexpr std::string_view kSignature = __PRETTY_FUNCTION__, kLead = "T = zq::";
+    constexpr auto start = kSignature.find(kLead) + kLead.size();
+    return kSignature.substr(start, kSignature.find_first_of(";]", start) - start);
+}
+
 template <class T>
 constexpr MsgClass describe() {
     if constexpr (MessageClass<T>)
-        return {.m_cmd = T::m_cmd, .decode = decode<T>, .encode = encode<T>};
+        return {.key = classKey<T>(), .m_cmd = T::m_cmd, .decode = decode<T>, .encode = encode<T>};
     else if constexpr (T::s_server_class_name.empty())
-        return {};
+        return {.key = classKey<T>()};
     else
-        return {.s_server_class_name = T::s_server_class_name,
+        return {.key = classKey<T>(),
+                .s_server_class_name = T::s_server_class_name,
                 .read = readRecord<T>,
                 .measure = writeRecord<T, ByteCounter>,
                 .write = writeRecord<T, ByteWriter>};
