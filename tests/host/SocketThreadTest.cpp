@@ -2,6 +2,7 @@
 
 #include "host/MsgObj.h"
 #include "support/TcpPeer.h"
+#include "support/WireWriter.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 namespace zq {
 namespace {
 
+using test::WireWriter;
 using testing::ElementsAre;
 
 class SocketThreadTest : public testing::Test {
@@ -48,8 +50,8 @@ protected:
 
     static void letBytesArrive() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 
-    const std::string first = WireWriter().text("first").frame(1);
-    const std::string second = WireWriter().frame(2);
+    const std::string first = WireWriter(1).text("first").str();
+    const std::string second = WireWriter(2).str();
     TcpPeer peer;
     std::unique_ptr<socketThread> socket;
     std::vector<std::string> events;
@@ -69,7 +71,7 @@ TEST_F(SocketThreadTest, FindsTheFramesWhereverTheStreamIsSplit) {
 
 TEST_F(SocketThreadTest, TakesTheLargestFramesOneAfterAnother) {
     connect();
-    const std::string largest = WireWriter().raw(std::string((4 << 20) - second.size(), 'x')).frame(3);
+    const std::string largest = WireWriter(3).raw(std::string((4 << 20) - second.size(), 'x')).str();
     const std::jthread sender([&] { peer.send(largest + largest + first); });
     EXPECT_TRUE(await(3) == (std::vector{largest, largest, first}));
 }
@@ -77,7 +79,8 @@ TEST_F(SocketThreadTest, TakesTheLargestFramesOneAfterAnother) {
 TEST_F(SocketThreadTest, ABadLengthClosesTheSocketAfterTheGoodFrames) {
     for (const int length : {(4 << 20) + 1, -1, 0, 11}) {
         connect();
-        peer.send(first + WireWriter().ints({length}).bytes() + second);
+        const auto badLength = WireWriter().ints({length}).bytes();
+        peer.send(first + std::string(badLength.begin(), badLength.end()) + second);
         EXPECT_THAT(await(2), ElementsAre(first, "cleanup")) << length;
         EXPECT_TRUE(eventually([&] { return peer.sawClose(); }));
     }

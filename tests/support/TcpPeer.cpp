@@ -97,36 +97,4 @@ bool eventually(const std::function<bool()>& condition) {
     return false;
 }
 
-WireWriter& WireWriter::ints(std::initializer_list<std::int32_t> values) {
-    for (const std::int32_t value : values)
-        for (const int shift : {24, 16, 8, 0})
-            bytes_ += static_cast<char>(value >> shift);
-    return *this;
-}
-
-WireWriter& WireWriter::zeros(int intCount) {
-    return raw(std::string(4 * intCount, '\0'));
-}
-
-WireWriter& WireWriter::text(std::string_view value) {
-    return ints({static_cast<std::int32_t>(value.size())}).raw(value);
-}
-
-WireWriter& WireWriter::fixedText(std::string_view value, std::size_t width) {
-    return raw(value).raw(std::string(width - value.size(), '\0'));
-}
-
-WireWriter& WireWriter::raw(std::string_view bytes) {
-    bytes_ += bytes;
-    return *this;
-}
-
-std::string WireWriter::frame(std::int32_t cmd, std::initializer_list<std::int32_t> spares) const {
-    constexpr int kSparesAndRoom = 7;
-    WireWriter rest;
-    rest.ints({0, cmd, 0, 0}).text(std::string(32, 'a'));
-    rest.ints(spares).zeros(kSparesAndRoom - static_cast<int>(spares.size())).raw(bytes_);
-    return WireWriter().ints({static_cast<std::int32_t>(4 + rest.bytes_.size())}).raw(rest.bytes_).bytes_;
-}
-
 } // namespace zq

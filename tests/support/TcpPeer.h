@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,22 +41,5 @@ private:
 
 /// Asks until the answer is yes; false after ten seconds of real time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
-
-/// Writes frames from the wire format's description, sharing no code with the codec that they test.
-class WireWriter {
-public:
-    WireWriter& ints(std::initializer_list<std::int32_t> values);
-    WireWriter& zeros(int intCount);
-    WireWriter& text(std::string_view value);
-    WireWriter& fixedText(std::string_view value, std::size_t width = 256);
-    WireWriter& raw(std::string_view bytes);
-
-    [[nodiscard]] const std::string& bytes() const { return bytes_; }
-    /// The bytes so far as the body of a frame. `spares` fills the header's spares from the first on.
-    [[nodiscard]] std::string frame(std::int32_t cmd, std::initializer_list<std::int32_t> spares = {}) const;
-
-private:
-    std::string bytes_;
-};
 
 } // namespace zq

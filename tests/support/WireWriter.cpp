@@ -74,4 +74,9 @@ std::vector<std::uint8_t> WireWriter::frame() const {
     return whole;
 }
 
+std::string WireWriter::str() const {
+    const auto whole = frame();
+    return {whole.begin(), whole.end()};
+}
+
 } // namespace zq::test

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     /// The bytes, with their length in the first int.
     [[nodiscard]] std::vector<std::uint8_t> frame() const;
+    /// The same, as a `TcpPeer` sends it.
+    [[nodiscard]] std::string str() const;
 
 private:
     WireWriter& put(std::uint64_t value, int size);

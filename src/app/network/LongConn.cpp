@@ -34,7 +34,8 @@ void logReceived(Cmd cmd) {
 } // namespace
 
 WireSettings wireSettings() {
-    return {g_config->G_HEADER_KEY, g_config->G_SERVER_SUPPORT_PAY_BACK, g_config->G_OPEN_PAY_BACK, g_gameConstant::nameOf};
+    return {g_config->G_HEADER_KEY, g_config->G_SERVER_SUPPORT_PAY_BACK, g_config->G_OPEN_PAY_BACK,
+            g_gameConstant::nameOf};
 }
 
 LongConn& LongConn::getInstance() {
