@@ -1,6 +1,7 @@
 #include "app/global/session/SceneFlows.h"
 
 #include "app/global/AudioMgr.h"
+#include "app/global/Errands.h"
 #include "app/global/GameConstant.h"
 #include "app/global/GlobalCache.h"
 #include "app/global/LobbyView.h"
@@ -131,14 +132,13 @@ void SceneFlows::restartGameApp() {
     store().setString(kIsRestartKey, "true");
     files().purgeCachedEntries();
     textures().removeUnused();
-    if (g_AudioMgrInst) {
+    // The manager itself goes with the other services: screens use it until they have left the stage.
+    if (g_AudioMgrInst)
         g_AudioMgrInst->clearAudioEnv();
-        services().remove(g_AudioMgrInst);
-    }
     if (Scene* scene = director().runningScene()) {
-        Node& shield = scene->addChild(create<Node>(), kShieldZOrder);
-        SwallowTouches(shield);
-        shield.after(kDelay, [] {
+        SwallowTouches(scene->addChild(create<Node>(), kShieldZOrder));
+        // Not the scene's own timer: a popup above the shield can still change the scene.
+        runLater(kDelay, [] {
             director().popToRootScene();
             AppDelegateReStartGame();
         });
