@@ -18,6 +18,7 @@
 #include "app/network/login_auto.h"
 #include "app/network/login_data.h"
 #include "app/popMsg/PopMsg.h"
+#include "app/popMsg/PopMsgView.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
@@ -117,8 +118,11 @@ void SceneFlows::reloginToView(bool userModeChanged) {
 }
 
 void SceneFlows::exitGame() {
-    if (isIos())
+    if (isIos()) {
+        if (PopMsgView* question = PopMsgView::checkLayerIsExist(PopType::ConfirmCancel))
+            question->close();
         return ShowToastMsg(Language::TIPS_NOTCONTINUEGAME);
+    }
     login_auto::stop();
     director().end();
 }
