@@ -33,6 +33,7 @@ void AudioMgr::playBGM(std::string_view url, std::optional<float> volume) {
     if (!musicMayPlay_ || (url == musicUrl_ && getState(musicId_) == AudioState::PLAYING))
         return;
     musicUrl_ = url;
+    interrupted_ = {};
     audio().stop(musicId_);
     musicId_ = musicUrl_.empty() ? kInvalidAudioId : audio().play(musicUrl_, true, musicVolume_);
 }
@@ -133,7 +134,7 @@ void AudioMgr::clearAudioEnv() {
 
 void AudioMgr::interrupt() {
     if (musicId_ != kInvalidAudioId)
-        interrupted_ = {musicUrl_, getCurrentTime(musicId_), musicVolume_};
+        interrupted_ = {musicUrl_, getCurrentTime(musicId_)};
     stopAll();
 }
 
@@ -142,10 +143,11 @@ void AudioMgr::resumeInterrupted() {
     if (music.url.empty())
         return;
     // Silent until it has found its place, so that its first notes are not heard.
+    const float volume = musicVolume_;
     setBgAudioUrl();
     playBGM(music.url, 0.0f);
     setCurrentTime(musicId_, music.position);
-    setBgmVolume(music.volume);
+    setBgmVolume(volume);
 }
 
 void PauseAudio() {

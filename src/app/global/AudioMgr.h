@@ -62,14 +62,13 @@ public:
 
     /// Stops every sound and remembers where the music was.
     void interrupt();
-    /// Takes the interrupted music up again, once.
+    /// Takes the interrupted music up again, once, unless another track has started since.
     void resumeInterrupted();
 
 private:
     struct Bookmark {
         std::string url;
         double position = 0;
-        float volume = 1;
     };
 
     float musicVolume_;
