@@ -1,6 +1,7 @@
 #include "app/global/IapOrders.h"
 
 #include "app/global/GameGlobal.h"
+#include "app/global/StoredJson.h"
 #include "app/msg/Records.h"
 #include "app/msg/ShopMsgs.h"
 #include "app/network/Link.h"
@@ -30,8 +31,8 @@ void addOnce(Receipts& receipts, const IapPayOrder& receipt) {
 Receipts load(std::string_view key) {
     Receipts receipts;
     for (const Json& entry : store().getJson(key)) {
-        const auto orderno = jsonField<std::string>(entry, "orderno");
-        const auto payResult = jsonField<std::string>(entry, "payResult");
+        const auto orderno = checkedField<std::string>(entry, "orderno");
+        const auto payResult = checkedField<std::string>(entry, "payResult");
         if (orderno && payResult)
             addOnce(receipts, {*orderno, *payResult});
     }

@@ -1,6 +1,7 @@
 #include "app/global/Notices.h"
 
 #include "app/global/GameConstant.h"
+#include "app/global/StoredJson.h"
 #include "app/language/Language.h"
 #include "app/msg/LobbyMsgs.h"
 #include "app/msg/PrivateRoomMsgs.h"
@@ -43,17 +44,12 @@ struct ClubInvitePopView : NoticePopup {
 
 constinit Service<Weak<Node>> g_shownMail;
 
-Json cachedMails() {
-    Json mails = store().getJson(kMailCacheKey);
-    return mails.is_object() ? mails : Json::object();
-}
-
 std::optional<NotifyNewMailMsg> mailOf(const Json& stored) {
-    const auto id = jsonField<std::int64_t>(stored, "mailId");
+    const auto id = checkedField<std::int64_t>(stored, "mailId");
     if (!id)
         return std::nullopt;
-    const auto text = [&](const char* key) { return jsonField<std::string>(stored, key).value_or(""); };
-    return NotifyNewMailMsg{.notifyType = jsonField<int>(stored, "notifyType").value_or(0),
+    const auto text = [&](const char* key) { return checkedField<std::string>(stored, key).value_or(""); };
+    return NotifyNewMailMsg{.notifyType = checkedField<int>(stored, "notifyType").value_or(0),
                             .title = text("title"),
                             .content = text("content"),
                             .kefuWx = text("kefuWx"),
@@ -74,7 +70,7 @@ void showMailPopView(const NotifyNewMailMsg& notice, int /*kind*/) {
 }
 
 void pushMailCache(const NotifyNewMailMsg& notice) {
-    Json mails = cachedMails();
+    Json mails = storedObject(kMailCacheKey);
     mails[std::to_string(notice.mailId)] = {{"notifyType", notice.notifyType},
                                             {"title", notice.title},
                                             {"content", notice.content},
@@ -84,7 +80,7 @@ void pushMailCache(const NotifyNewMailMsg& notice) {
 }
 
 std::optional<NotifyNewMailMsg> getMailCache(std::optional<std::int64_t> mailId) {
-    for (const Json& stored : cachedMails())
+    for (const Json& stored : storedObject(kMailCacheKey))
         if (const auto mail = mailOf(stored); mail && (!mailId || mail->mailId == *mailId))
             return mail;
     return std::nullopt;
@@ -93,7 +89,7 @@ std::optional<NotifyNewMailMsg> getMailCache(std::optional<std::int64_t> mailId)
 void deleteMailCache(std::optional<std::int64_t> mailId) {
     if (!mailId)
         store().setJson(kMailCacheKey, Json::object());
-    else if (Json mails = cachedMails(); mails.erase(std::to_string(*mailId)) > 0)
+    else if (Json mails = storedObject(kMailCacheKey); mails.erase(std::to_string(*mailId)) > 0)
         store().setJson(kMailCacheKey, mails);
 }
 

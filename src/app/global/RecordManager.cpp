@@ -3,6 +3,7 @@
 #include "app/global/Config.h"
 #include "app/global/Errands.h"
 #include "app/global/GameGlobal.h"
+#include "app/global/StoredJson.h"
 #include "app/msg/Records.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
@@ -24,11 +25,6 @@ constexpr const char* kStepKeys[] = {"ZCSJH",   "ZCMM",     "ZCYZM",    "ZCWC", 
                                      "CZDJ500", "CZDJ1000", "CZDJ5000", "CZDJ10000", "CZDJ50000", "CZTL"};
 static_assert(std::ssize(kStepKeys) == static_cast<int>(FunnelStep::shopSeconds));
 
-Json storedCounts() {
-    Json counts = store().getJson(kCountsKey);
-    return counts.is_object() ? counts : Json::object();
-}
-
 void onUploaded(const HttpResponse& response) {
     if (succeeded(response) && jsonField<int>(parseJson(response.body).value_or(Json()), "code") == kUploadAccepted)
         store().setString(kCountsKey, "{}");
@@ -43,8 +39,8 @@ void RecordManager::addReportPoint(FunnelStep step, int amount) {
     if (code < 1 || code > std::ssize(kStepKeys))
         return;
     const char* key = kStepKeys[code - 1];
-    Json counts = storedCounts();
-    counts[key] = std::int64_t{jsonField<int>(counts, key).value_or(0)} + amount;
+    Json counts = storedObject(kCountsKey);
+    counts[key] = std::int64_t{checkedField<int>(counts, key).value_or(0)} + amount;
     store().setJson(kCountsKey, counts);
 }
 
@@ -53,7 +49,7 @@ void RecordManager::reportPointMsg() {
     if (!target || target->pro_3 == 1 || target->valueStr.empty())
         return;
     const std::int64_t now = wallClock().seconds();
-    if (store().getInt64(kLastUploadKey) > now - kUploadInterval || storedCounts().empty())
+    if (store().getInt64(kLastUploadKey) > now - kUploadInterval || storedObject(kCountsKey).empty())
         return;
     store().setInt(kLastUploadKey, now);
     fetch({.url = target->valueStr,

@@ -1,5 +1,6 @@
 #include "app/global/UserData.h"
 
+#include "app/global/StoredJson.h"
 #include "app/msg/LinkMsgs.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -78,9 +79,7 @@ void storeAsText(std::string_view key, const std::optional<T>& value) {
 } // namespace
 
 void ReadLocalConfigData() {
-    Json stored = store().getJson("UserData");
-    if (!stored.is_object())
-        return;
+    Json stored = storedObject("UserData");
     UserData& record = *g_UserDataTable;
     forEachField(record, [&](const char* name, auto& field) {
         if (stored.contains(name) && !take(stored[name], field))

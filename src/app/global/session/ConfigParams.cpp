@@ -1,6 +1,7 @@
 #include "app/global/session/ConfigParams.h"
 
 #include "app/global/Config.h"
+#include "app/global/StoredJson.h"
 #include "app/global/format/Strings.h"
 #include "app/global/format/TimeText.h"
 #include "app/language/Language.h"
@@ -66,10 +67,10 @@ VipCostInfo pack(std::vector<VipCostEntry> entries) {
 }
 
 /// The server writes its limits as numbers or as texts.
-std::optional<std::int64_t> rupeesOf(const Json& value) {
-    if (const auto text = jsonAs<std::string>(value))
-        return parseNumber(*text) ? jsonAs<std::int32_t>(*parseNumber(*text)) : std::nullopt;
-    return jsonAs<std::int32_t>(value);
+std::optional<std::int64_t> rupeesOf(const Json& rules, const char* key) {
+    if (const auto number = parseNumber(jsonField<std::string>(rules, key).value_or("")))
+        return jsonAs<std::int32_t>(*number);
+    return checkedField<std::int32_t>(rules, key);
 }
 
 } // namespace
@@ -128,10 +129,10 @@ std::optional<WithdrawConfig> ConfigParams::getWithdrawConfig() const {
         logError("parameter {} is not a JSON object", record->paraID);
         return std::nullopt;
     }
-    return WithdrawConfig{.minMoney = rupeesOf(jsonMember(*rules, "minMoney")),
-                          .maxMoney = rupeesOf(jsonMember(*rules, "maxMoney")),
-                          .discountStartTime = jsonField<std::string>(*rules, "discountStartTime").value_or(""),
-                          .discountEndTime = jsonField<std::string>(*rules, "discountEndTime").value_or("")};
+    return WithdrawConfig{.minMoney = rupeesOf(*rules, "minMoney"),
+                          .maxMoney = rupeesOf(*rules, "maxMoney"),
+                          .discountStartTime = checkedField<std::string>(*rules, "discountStartTime").value_or(""),
+                          .discountEndTime = checkedField<std::string>(*rules, "discountEndTime").value_or("")};
 }
 
 bool ConfigParams::inWithdrawActivity() const {
