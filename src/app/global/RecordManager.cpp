@@ -54,7 +54,8 @@ void RecordManager::reportPointMsg() {
     store().setInt(kLastUploadKey, now);
     fetch({.url = target->valueStr,
            .body = fmt::format("uid={}&gameVersion={}&eventList={}", g_gameGlobal->getMyselfInfo().playerIndex,
-                               g_config->versionLabel(), store().getString(kCountsKey))},
+                               g_config->versionLabel(), store().getString(kCountsKey)),
+           .headers = {{"Content-Type", ""}}},
           onUploaded);
 }
 

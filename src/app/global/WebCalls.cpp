@@ -24,8 +24,12 @@ void fetchJson(const HttpRequest& request, JsonCallbacks callbacks) {
 }
 
 void get(const std::string& url, std::function<void(const Json&)> callback) {
+    const auto onSuccess = [callback = std::move(callback)](const Json& answer) {
+        printLine(toText(answer));
+        callback(answer);
+    };
     fetchJson({.url = url, .headers = {{"User-Agent", kUserAgent}}, .timeout = 0},
-              {std::move(callback), [url](int status) { logInfo("get {} error : {}", url, status); }});
+              {onSuccess, [url](int status) { logInfo("get {} error : {}", url, status); }});
 }
 
 /// A text of a look-up's `data`; empty unless the answer has the code of success.
@@ -38,10 +42,8 @@ std::string lookedUp(const Json& answer, int successCode, const char* key) {
 } // namespace
 
 void post(const std::string& url, std::string body, JsonCallbacks callbacks, bool isJson) {
-    HttpRequest request{.url = url, .body = std::move(body)};
-    if (isJson)
-        request.headers.emplace_back("Content-Type", "application/json");
-    fetchJson(request, std::move(callbacks));
+    fetchJson({.url = url, .body = std::move(body), .headers = {{"Content-Type", isJson ? "application/json" : ""}}},
+              std::move(callbacks));
 }
 
 void requestH5Post(const std::string& url, JsonCallbacks callbacks) {

@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string url;
     /// With a body the request is a POST, otherwise a GET.
     std::optional<std::string> body;
+    /// An empty value takes away a header that would be sent by default, such as the "Content-Type" of a POST.
     std::vector<std::pair<std::string, std::string>> headers;
     /// Seconds for the whole exchange, for the connection, and for a silence; 0 sets no limit.
     double timeout = 10;
