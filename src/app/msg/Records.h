@@ -68,12 +68,15 @@ struct GamePlayerVO {
     std::string wxAccount;
     int playerType = 0; ///< 2: barred from agent functions.
     int inviteCode = 0; ///< The player's own code, 0 for none.
-    int agentLevel = 0; ///< 21 agent, 22 pre-agent.
+    int agentLevel = 0;
     std::string userPackge;
     std::string userChannel;
     int tShangji = 0;    ///< The referrer's invitation code, 0 while none is bound.
     int chargeCount = 0; ///< Recharges made so far.
     int realDiamond = 0; ///< Not on the wire: the login answer and the property push fill it.
+
+    [[nodiscard]] bool isAgent() const { return agentLevel == 21; }
+    [[nodiscard]] bool isPreAgent() const { return agentLevel == 22; }
 
     void serialize(auto& io) {
         io(playerID, sCharBuf(account), password, playerName, machineCode, headImg, sInt(gold), goldVerify, sex,

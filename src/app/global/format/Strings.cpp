@@ -2,8 +2,6 @@
 
 #include "engine/io/Crypto.h"
 
-#include "engine/io/Crypto.h"
-
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>

@@ -18,6 +18,11 @@ struct TableValue : std::variant<bool, double, std::string, TextTable> {
     using variant::variant;
 };
 
+/// A table owns the tables in it, so a copy shares nothing with its source.
+[[nodiscard]] inline TextTable deepcopy(const TextTable& table) {
+    return table;
+}
+
 [[nodiscard]] std::string ToStringEx(const TableValue& value);
 [[nodiscard]] std::string TableToString(const TextTable& table);
 /// Nothing unless the whole text is one table.
