@@ -55,8 +55,10 @@ void Director::setFrameSize(Size pixels) {
 void Director::finishFrame() {
     // A scene may change the stack again while it exits or enters.
     while (staged_ != runningScene() || !retired_.empty()) {
-        if (staged_ != runningScene() && staged_)
+        if (staged_ != runningScene() && staged_) {
+            staged_->notifyTree(&Node::onExitTransitionStart);
             std::exchange(staged_, nullptr)->exit();
+        }
         for (auto& scene : std::exchange(retired_, {})) {
             scene->cleanup();
             bury(std::move(scene));

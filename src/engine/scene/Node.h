@@ -198,6 +198,8 @@ protected:
     /// Also when its scene is uncovered again.
     virtual void onEnter() {}
     virtual void onEnterTransitionFinish() {}
+    /// Its scene is about to be replaced or covered.
+    virtual void onExitTransitionStart() {}
     virtual void onExit() {}
     virtual void onCleanup() {}
     virtual void onResized() {}

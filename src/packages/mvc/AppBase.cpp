@@ -16,9 +16,9 @@ void AppBase::run(std::string_view initSceneName) {
     enterScene(initSceneName.empty() ? configs_.defaultSceneName : initSceneName);
 }
 
-ViewBase* AppBase::enterScene(std::string_view sceneName) {
+ViewBase* AppBase::enterScene(std::string_view sceneName, Transition transition) {
     auto view = createView(sceneName);
-    return view ? &ViewBase::showWithScene(std::move(view)) : nullptr;
+    return view ? &ViewBase::showWithScene(std::move(view), transition) : nullptr;
 }
 
 std::unique_ptr<ViewBase> AppBase::createView(std::string_view name) {

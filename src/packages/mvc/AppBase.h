@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/mvc/Transition.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +26,7 @@ public:
     /// Enters the named view, or the default one.
     void run(std::string_view initSceneName = {});
     /// Null, and nothing changes, when no view has that name.
-    ViewBase* enterScene(std::string_view sceneName);
+    ViewBase* enterScene(std::string_view sceneName, Transition transition = {});
     [[nodiscard]] std::unique_ptr<ViewBase> createView(std::string_view name);
 
 private:

@@ -1,13 +1,30 @@
 #include "packages/mvc/ViewBase.h"
 
 #include "app/global/AudioMgr.h"
+#include "app/global/ui/NodeHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace zq {
+namespace {
+
+Scene& runScene(std::string_view name, Transition transition) {
+    Scene& scene = director().runScene(create<Scene>(name));
+    if (transition.seconds > 0) {
+        const Box fill{.fill = {transition.from}};
+        Node& curtain = scene.addChild(create<Panel>(fill, scene.size()), std::numeric_limits<int>::max());
+        curtain.setAnchor({});
+        curtain.setTouchEnabled(true);
+        curtain.run({act::fadeOut(transition.seconds), act::removeSelf()});
+    }
+    return scene;
+}
+
+} // namespace
 
 ViewBase::ViewBase(std::string_view resourceFilename) {
     if (!resourceFilename.empty())
@@ -68,14 +85,14 @@ void ViewBase::onExitLayer() {
     removeFromParent();
 }
 
-ViewBase& ViewBase::showWithScene(std::unique_ptr<ViewBase> view) {
+ViewBase& ViewBase::showWithScene(std::unique_ptr<ViewBase> view, Transition transition) {
     view->setVisible(true);
-    Scene& scene = director().runScene(create<Scene>(view->name_));
+    Scene& scene = runScene(view->name_, transition);
     return scene.addChild(std::move(view));
 }
 
-void ViewBase::switchWithScene(std::string_view newSceneName) {
-    director().runScene(create<Scene>(newSceneName));
+void ViewBase::switchWithScene(std::string_view newSceneName, Transition transition) {
+    runScene(newSceneName, transition);
 }
 
 void ViewBase::closeWithScaleAnimation(TouchPhase phase) {
@@ -95,8 +112,7 @@ void ViewBase::showMask() {
 
 void ViewBase::fixPos() {
     if (resourceNode_)
-        resourceNode_->setPosition(resourceNode_->position() + director().visibleSize().center() -
-                                   kDesignSize.center());
+        zq::fixPos(*resourceNode_);
 }
 
 void ViewBase::onPlayTouchedSFX() {

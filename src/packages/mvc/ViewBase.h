@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/layout/Layout.h"
+#include "packages/mvc/Transition.h"
 
 namespace zq {
 
@@ -33,8 +34,8 @@ public:
     void setCurrentMainWanFa(int wanfa) { wanfa_ = wanfa; }
 
     /// Runs a new scene, named after the view, that holds only the view.
-    static ViewBase& showWithScene(std::unique_ptr<ViewBase> view);
-    static void switchWithScene(std::string_view newSceneName);
+    static ViewBase& showWithScene(std::unique_ptr<ViewBase> view, Transition transition = {});
+    static void switchWithScene(std::string_view newSceneName, Transition transition = {});
 
     void closeView() { removeFromParent(); }
     /// The closing effects are plain removals; given a touch, they wait for its end.
