@@ -5,12 +5,12 @@
 #include "app/language/Language.h"
 #include "app/msg/LobbyMsgs.h"
 #include "app/msg/PrivateRoomMsgs.h"
+#include "app/popMsg/PopMsgView.h"
 #include "engine/core/Json.h"
 #include "engine/core/Service.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
-#include "packages/mvc/ZoomPopup.h"
 
 namespace zq {
 namespace {
@@ -22,8 +22,10 @@ constexpr int kInvitationZOrder = g_gameConstant::CLUB_INVITE_ROOM_POP_ZORDER + 
 /// A text to read and put away, in the frame of the confirm box.
 class NoticePopup : public ZoomPopup {
 public:
-    explicit NoticePopup(std::string_view text) : ZoomPopup("kw_tips/csd/ShowConfirmBoxView.csb") {
-        get<Label>("tipLabel").setText(text);
+    NoticePopup(std::string_view title, std::string_view text) : ZoomPopup("kw_tips/csd/ShowConfirmBoxView.csb") {
+        if (!title.empty())
+            get<Label>("boxTitle").setText(title);
+        setBoxText(*this, text);
     }
 
 private:
@@ -34,12 +36,12 @@ private:
 };
 
 struct MailPopView : NoticePopup {
-    explicit MailPopView(const NotifyNewMailMsg& notice) : NoticePopup(notice.title + "\n" + notice.content) {}
+    explicit MailPopView(const NotifyNewMailMsg& notice) : NoticePopup(notice.title, notice.content) {}
 };
 
 struct ClubInvitePopView : NoticePopup {
     explicit ClubInvitePopView(const RecvMsgFromPlayerMsgAck& ntyMsg)
-        : NoticePopup(fillText(Language::CLUB_INVITATION, ntyMsg.srcPlayerIndex)) {}
+        : NoticePopup({}, fillText(Language::CLUB_INVITATION, ntyMsg.srcPlayerIndex)) {}
 };
 
 constinit Service<Weak<Node>> g_shownMail;

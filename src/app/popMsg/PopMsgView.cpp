@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -64,13 +66,28 @@ void PopMsgView::onCleanup() {
 }
 
 void PopMsgView::setInfo(std::string_view info) {
-    if (auto* label = find<Label>("tipLabel"))
+    if (find("Image_1"))
+        setBoxText(*this, info);
+    else if (auto* label = find<Label>("tipLabel"))
         label->setText(info);
 }
 
 void PopMsgView::showMaskForm(bool visible) {
     if (Node* mask = find("Panel_mask"))
         mask->setVisible(visible);
+}
+
+void setBoxText(const Node& view, std::string_view text) {
+    constexpr float kTallestBox = kDesignSize.height - 48;
+
+    Node& box = view.get("Image_1");
+    auto& label = box.get<Label>("tipLabel");
+    const Size room = label.size();
+    label.setSize({room.width, 0});
+    label.setText(text);
+    const float growth = std::clamp(label.size().height - room.height, 0.0f, kTallestBox - box.size().height);
+    label.setSize({room.width, room.height + growth});
+    box.setSize({box.size().width, box.size().height + growth});
 }
 
 } // namespace zq

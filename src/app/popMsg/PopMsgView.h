@@ -25,4 +25,7 @@ private:
     PopType popType_;
 };
 
+/// Puts a text into a view with a box layout. The box grows for a long one, as far as the screen allows.
+void setBoxText(const Node& view, std::string_view text);
+
 } // namespace zq
