@@ -1,9 +1,9 @@
-"""The app's icon and the default frame round an avatar."""
+"""The app's icon and the avatar of a player whose picture has not arrived."""
 
-from artlib.palette import GOLD, GOLD_FILL, RED
+from artlib.palette import GOLD, GOLD_FILL, MUTED, PURPLE_FILL, RED
 from artlib.scenery import mandala
 from artlib.suits import suit
-from artlib.svg import centred, group, linear, radial, rect, ring, shadow, text
+from artlib.svg import centred, circle, ellipse, group, linear, radial, rect, shadow, text
 
 
 def app_icon():
@@ -20,6 +20,11 @@ def app_icon():
              text("Z", 0, -2, 42, GOLD_FILL, weight=900)))
 
 
+def default_avatar():
+    return centred(112, 112, rect(-56, -56, 112, 112, PURPLE_FILL),
+                   circle(0, -12, 21, MUTED), ellipse(0, 52, 40, 38, MUTED))
+
+
 def sources():
     yield "icon.svg", app_icon()
-    yield "headframe_default.svg", centred(112, 112, ring(0, 0, 52, GOLD_FILL, 5), ring(0, 0, 49.3, "#3A240680", 1))
+    yield "headframe_default.svg", default_avatar()
