@@ -94,8 +94,11 @@ struct OnAndroid : testing::Test {
 };
 
 TEST_F(OnAndroid, MethodsAreRenamedExceptThoseWithFixedNames) {
-    g_config->CallAndroidFuncTab = {{"getDeviceInfo", "a"},     {"getAPKPackage", ""}, {"getPhotoFromAlbum", "b"},
-                                    {"getAdjustCampaign", "c"}, {"openUrl", "d"}};
+    g_config->CallAndroidFuncTab = {{"getDeviceInfo", "a"},
+                                    {"getAPKPackage", ""},
+                                    {"getPhotoFromAlbum", "b"},
+                                    {"getAdjustCampaign", "c"},
+                                    {"openUrl", "d"}};
     (void)Platform::getDeviceInfo();
     (void)Platform::getAPKPackage();
     Platform::getPhotoFromAlbum("p", {});
@@ -144,8 +147,9 @@ TEST_F(OnAndroid, SignInAnswersAreDecodedOrDropped) {
                              R"({"status": "cancel", "gender": 1})", R"({"status": true})"})
         phone.callback(text);
     using enum SocialStatus;
-    EXPECT_THAT(answers, ElementsAre(testing::FieldsAre(success, "42", "Asha", 2, ""),
-                                     testing::FieldsAre(cancel, "", "", 1, ""), testing::FieldsAre(error, "", "", 0, "")));
+    EXPECT_THAT(answers,
+                ElementsAre(testing::FieldsAre(success, "42", "Asha", 2, ""), testing::FieldsAre(cancel, "", "", 1, ""),
+                            testing::FieldsAre(error, "", "", 0, "")));
 
     FacebookApi::FacebookShare("link");
     EXPECT_NO_THROW(phone.callback(R"({"status": "success"})"));

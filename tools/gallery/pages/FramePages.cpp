@@ -48,9 +48,8 @@ void addFramePages(Pages& pages) {
     pages.push_back(overRoom("box-confirm-cancel", [](AppDriver&) { ShowConfirmCancelBox(Language::isExitGame); }));
     pages.push_back(overRoom("loading", [](AppDriver&) { LoadingView::open(); }));
     pages.push_back(overRoom("toast-long", [](AppDriver&) { ShowToastMsg(kLongText); }));
-    pages.push_back(overRoom("box-forced", [](AppDriver&) {
-        ShowForceConfirmBox(Language::other_login, {.closeBtnVisible = false});
-    }));
+    pages.push_back(overRoom(
+        "box-forced", [](AppDriver&) { ShowForceConfirmBox(Language::other_login, {.closeBtnVisible = false}); }));
     pages.push_back(overRoom("wait-loading", [](AppDriver&) { showWaitLoading(); }));
     pages.push_back(
         overRoom("mail", [](AppDriver&) { showMailPopView({.title = "Planned maintenance", .content = kLongText}); }));

@@ -108,7 +108,8 @@ TEST_F(SessionState, TheBusCallsEachTargetAndHandlerOnce) {
 }
 
 TEST(LanguageTexts, NameTheCurrencyOfTheBuild) {
-    for (const auto& [settings, text] : {std::pair{"{}", "Ruppex3"}, {R"({"G_SUPPORT_BLUE_DIAMOND": true})", "蓝钻x3"}}) {
+    for (const auto& [settings, text] :
+         {std::pair{"{}", "Ruppex3"}, {R"({"G_SUPPORT_BLUE_DIAMOND": true})", "蓝钻x3"}}) {
         const AppDriver app(settings);
         EXPECT_EQ(fillText(Language::get_diamond_desc(), 3), text);
     }
