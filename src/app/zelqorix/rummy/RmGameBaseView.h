@@ -58,6 +58,7 @@ private:
     void showMove(const PlayerOperationNotifyMsg& msg, int seat);
     void initTable();
     void endGame(const std::vector<SimplePlayer>& players, int secondsLeft);
+    void openResultLayer(const std::vector<SimplePlayer>& players, int seconds);
     void openStartScheduler(int seconds);
     void closeStartScheduler();
     static void cleanUI();

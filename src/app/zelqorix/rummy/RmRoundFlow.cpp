@@ -79,8 +79,8 @@ void RmGameBaseView::pokerGameStart(const PokerGameStartMsg& msg) {
     closeStartScheduler();
     g_gameGlobal->setIsPlayingGameLog(false);
 
-    if (RmTablePlayerBase* dealer = seatAt(msg.dealerPos); RmUtils::checkPlayerExist(dealer))
-        dealer->dealerVisible(true);
+    for (const auto& [seat, controller] : RmGameData->tablePlayers)
+        controller->dealerVisible(seat == KwUtils::seatAtTable(msg.dealerPos) && controller->hasPlayer());
 
     TableData& data = *RmGameData;
     data.isReconnect = msg.isRecover == 1;
@@ -258,11 +258,15 @@ void RmGameBaseView::endGame(const std::vector<SimplePlayer>& players, int secon
     ResultChipNode.get<Label>("value").setText("0");
     openStartScheduler(secondsLeft);
     // Before the record forgets which cards were wild.
-    openPopup(create<RmGameResultLayer>(players, secondsLeft), kResultZ);
+    openResultLayer(players, secondsLeft);
     RmGameData->initData();
     for (const auto& [seat, controller] : RmGameData->tablePlayers)
         if (!RmGameData->tablePlayerInfo.contains(seat))
             controller->updatePlayerInfo();
+}
+
+void RmGameBaseView::openResultLayer(const std::vector<SimplePlayer>& players, int seconds) {
+    openPopup(create<RmGameResultLayer>(players, seconds), kResultZ);
 }
 
 void RmGameBaseView::openStartScheduler(int seconds) {

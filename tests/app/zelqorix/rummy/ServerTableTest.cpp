@@ -136,6 +136,15 @@ TEST_F(ServerTable, ASnapshotShowsAtOnceEvenInTheMiddleOfADealOrAPayout) {
     }
 }
 
+TEST_F(ServerTable, ADealThatCutsThePayoutShortHasOneDealer) {
+    hear(deal());
+    hear(result(0));
+    PokerGameStartMsg next = deal();
+    next.dealerPos = 3;
+    hear(next);
+    EXPECT_THAT(seatsWith("Delar"), ElementsAre(2));
+}
+
 TEST_F(ServerTable, MovesThatOvertakeEachOthersCardsEndInTheLatestState) {
     const std::string lastGrouping = "54-61-49=4-5-23=41-57-9=18-43-10-13";
     for (const auto& start : {deal(), snapshot()}) {
