@@ -3,15 +3,16 @@
 from artlib.motion import bone
 from artlib.palette import GOLD
 from artlib.prizes import crown, ribbon
-from artlib.svg import around, centred, group, line, polar, ring, shadow, sparkle
+from artlib.svg import centred, group, line, polar, ring, shadow, sparkle
 
 FOLDER = "dh_patti_winner/"
 
 
 def sources():
+    # The rays keep to the upper half: the seat's name stands below.
+    long, short = line("M0-60V-76", "#FFE49AD0", 3), line("M0-60V-68", "#FFE49A90", 2)
     yield "halo.svg", centred(168, 168, ring(0, 0, 49, "#FFE49A", 5, filter=shadow(7, 0, GOLD, 1)),
-                              around(12, line("M0-60V-76", "#FFE49AD0", 3)),
-                              group(around(12, line("M0-60V-68", "#FFE49A90", 2)), rotate=15))
+                              [group(short if angle % 30 else long, rotate=angle) for angle in range(-90, 91, 15)])
     yield "crown.svg", centred(64, 56, group(crown(48), filter=shadow(2, 1)))
     yield "ribbon.svg", centred(160, 52, group(ribbon("WINNER", 112, 30), filter=shadow(2, 1)))
     yield "star.svg", centred(24, 24, sparkle(0, 0, 11))
@@ -25,10 +26,10 @@ def sources():
                                  "scale": [[start, 0], [start + 0.15, 1], [start + 0.4, 0]]}
     parts = [bone("halo", image=FOLDER + "halo.png"), *(bone(name, image=FOLDER + "star.png") for name in stars),
              bone("crown", image=FOLDER + "crown.png", pos=(0, 52)),
-             bone("ribbon", image=FOLDER + "ribbon.png", pos=(0, -32))]
+             bone("ribbon", image=FOLDER + "ribbon.png", pos=(0, -25))]
     tracks = {
         "all": {"opacity": [[0, 0], [0.08, 255], [0.88, 255], [1, 0]]},
-        "halo": {"scale": [[0, 0.6], [0.15, 1, "backOut"]], "rotation": [[0, 0], [1, 75]]},
+        "halo": {"scale": [[0, 0.6], [0.15, 1, "backOut"]], "rotation": [[0, -12], [1, 12]]},
         "crown": {"y": [[0, 30], [0.25, 0, "bounceOut"]]},
         "ribbon": {"scale": [[0.04, 0], [0.2, 1, "backOut"]]},
         **stars,

@@ -109,11 +109,15 @@ void showChatBubble(Node& bubble, std::string_view text, float x) {
 }
 
 void floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
+    constexpr float kRise = 100;
+
     const bool gain = amount > 0;
     const auto font = gain ? "kw_common/res/font/win_number.fnt" : "kw_common/res/font/lose_number.fnt";
     auto& label = parent.addChild(create<BitmapLabel>(font, (gain ? "+" : "") + TransformGold(amount)), kEffectZ);
     label.setPosition(position);
-    label.run({act::moveBy(1, {0, 100}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
+    // A seat at the top edge starts its amount lower, so that it does not rise out of sight.
+    label.setY(position.y - std::max(0.f, label.worldBox().top() + kRise - director().visibleSize().height));
+    label.run({act::moveBy(1, {0, kRise}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
 }
 
 void throwProp(Node& parent, Vec2 from, Vec2 to, int itemID) {

@@ -44,6 +44,11 @@ void RmCard::TurnOver() {
     back_.setVisible(!back_.visible());
 }
 
+void RmCard::hideFigure() {
+    face_.get("big_normal").setVisible(false);
+    face_.get("big_JQKW").setVisible(false);
+}
+
 void RmCard::refreshWild() {
     const bool wild = RmUtils::getWildStatus(cardValue_);
     face_.get("wild").setVisible(wild);

@@ -13,6 +13,8 @@ public:
     /// Also clears the selection.
     void refreshCard(Card card = 0);
     void TurnOver();
+    /// For a card that stays covered, so that no sliver of its figure shows beside the next one.
+    void hideFigure();
 
     [[nodiscard]] Node& getFace() const { return face_; }
     [[nodiscard]] Card getCardValue() const { return cardValue_; }

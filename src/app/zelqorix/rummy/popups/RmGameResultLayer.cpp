@@ -36,10 +36,12 @@ void showHand(Node& holder, const std::string& grouping) {
 
     float x = kFirstX;
     for (const Group& group : grouping.empty() ? Groups{Group(kHandSize)} : SplitGroup(grouping)) {
-        for (const Card card : group) {
+        for (const Card& card : group) {
             RmCard& view = holder.add<RmCard>(card);
             view.setScale(kScale);
             view.setPosition({x, 0});
+            if (&card != &group.back())
+                view.hideFigure();
             x += kCardStep;
         }
         if (!group.empty())
