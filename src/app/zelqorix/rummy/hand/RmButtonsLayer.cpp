@@ -46,6 +46,10 @@ auto finishWith(Card card, const Groups& remaining, bool immediate) {
     };
 }
 
+void immediatelyDiscard(const DroppedCard& dropped) {
+    RmUtils::chuCard(dropped.pCardValue, SplicGroup(dropped.pRemainGroup), true);
+}
+
 } // namespace
 
 RmButtonsLayer::RmButtonsLayer(Vec2 position) : baseLayer(csb("Buttons.csb")), DropValue(get<Label>("dropValue")) {
@@ -70,9 +74,7 @@ void RmButtonsLayer::onCreate() {
     listen(layout, EVENT_REFRESH_DROP_SCORE, [this](const DropScore& drop) { refreshDropValue(drop.score); });
     listen(layout, EVENT_REFRESH_SINGLE_BTN, [this](const SingleBtn& update) { refreshSingleBtn(update); });
     listen(layout, EVENT_IMMEDIATELY_FINISH, [this](const DroppedCard& dropped) { immediatelyFinish(dropped); });
-    listen(layout, EVENT_IMMEDIATELY_DISCARD, [](const DroppedCard& dropped) {
-        RmUtils::chuCard(dropped.pCardValue, SplicGroup(dropped.pRemainGroup), true);
-    });
+    listen(layout, EVENT_IMMEDIATELY_DISCARD, immediatelyDiscard);
 }
 
 void RmButtonsLayer::initAllBtnStatus() {

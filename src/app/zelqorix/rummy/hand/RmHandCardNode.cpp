@@ -145,9 +145,7 @@ bool RmHandCardNode::claims(Vec2 world) const {
 
 void RmHandCardNode::onCommonTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        const Vec2 point = ContainerCard.toLocal(touch.position);
-        if (const auto id = row_.cardAt(point))
-            row_.pickUp(*id, point);
+        onCommonTouchBegan(touch.position);
     } else if (!row_.held()) {
         // The hand was laid out anew under the finger.
     } else if (touch.phase == TouchPhase::Moved) {
@@ -157,6 +155,12 @@ void RmHandCardNode::onCommonTouch(const Touch& touch) {
     } else {
         rebuild(groupData_);
     }
+}
+
+void RmHandCardNode::onCommonTouchBegan(Vec2 world) {
+    const Vec2 point = ContainerCard.toLocal(world);
+    if (const auto id = row_.cardAt(point))
+        row_.pickUp(*id, point);
 }
 
 void RmHandCardNode::onCommonTouchMoved(Vec2 world) {
@@ -180,10 +184,7 @@ void RmHandCardNode::onCommonTouchEnded(Vec2 world) {
     const Card card = row_.places()[held].card;
 
     if (row_.isTap()) {
-        RmUtils::playEffect(SelectCard);
-        row_.putDown();
-        cards_.follow(row_);
-        announceSelection();
+        CardClick();
     } else if (row_.groupOf(held)) {
         rebuild(row_.groups());
     } else if (const Node* zone = zoneAt(world); !zone) {
@@ -193,6 +194,13 @@ void RmHandCardNode::onCommonTouchEnded(Vec2 world) {
     } else {
         dropOnFinishSlot(card);
     }
+}
+
+void RmHandCardNode::CardClick() {
+    RmUtils::playEffect(SelectCard);
+    row_.putDown();
+    cards_.follow(row_);
+    announceSelection();
 }
 
 Node* RmHandCardNode::zoneAt(Vec2 world) const {

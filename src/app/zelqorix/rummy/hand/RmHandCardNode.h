@@ -50,9 +50,11 @@ private:
 
     [[nodiscard]] bool claims(Vec2 world) const;
     void onCommonTouch(const Touch& touch);
+    void onCommonTouchBegan(Vec2 world);
     void onCommonTouchMoved(Vec2 world);
     void onCommonTouchEnded(Vec2 world);
     void handleMoveExtral();
+    void CardClick();
     /// The open deck or the finish slot, when it would take the held card from a finger at this point.
     [[nodiscard]] Node* zoneAt(Vec2 world) const;
     void highlight(const Node* zone);

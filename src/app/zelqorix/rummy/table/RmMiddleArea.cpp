@@ -132,13 +132,23 @@ void RmMiddleArea::clear() {
     panel_.setVisible(false);
     btnSort_.setVisible(false);
     AnimationShinningZone();
-    for (RmCard* card : {&CardLZ, &CardBP, &CardXB, &CardQP})
-        hideCard(*card);
+    initCloseDeck();
+    initFinishSlot();
+    initOpenDeck();
     hand_.clearHandCards();
+}
+
+void RmMiddleArea::initCloseDeck() {
+    hideCard(CardLZ);
+    hideCard(CardBP);
 }
 
 void RmMiddleArea::initFinishSlot() {
     hideCard(CardXB);
+}
+
+void RmMiddleArea::initOpenDeck() {
+    hideCard(CardQP);
 }
 
 void RmMiddleArea::showAutoSort() {
@@ -329,7 +339,7 @@ void RmMiddleArea::layOutHand() {
 void RmMiddleArea::showOpenDeck() {
     RmGameData->HistoryCards = latestOpenDeck_;
     if (latestOpenDeck_.empty())
-        hideCard(CardQP);
+        initOpenDeck();
     else
         showCard(CardQP, latestOpenDeck_.back());
 }

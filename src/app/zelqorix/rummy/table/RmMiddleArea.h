@@ -45,7 +45,9 @@ public:
 
     /// Stops every card, and empties and hides the zones and the hand.
     void clear();
+    void initCloseDeck();
     void initFinishSlot();
+    void initOpenDeck();
     void showAutoSort();
     /// Lays the hand out as the server groups it.
     void regroupHand(const std::string& handLinkCards);
