@@ -138,9 +138,4 @@ std::int32_t MsgObj::getCmd() const {
     return ByteReader(bytes().subspan(std::min(kCmdOffset, bytes_.size()))).number<std::int32_t>();
 }
 
-void MsgObj::fix_size() {
-    if (bytes_.size() >= sizeof(std::int32_t))
-        ByteWriter(bytes_.data()).number(static_cast<std::int32_t>(bytes_.size()));
-}
-
 } // namespace zq

@@ -55,7 +55,10 @@ public:
     /// The header's command id, wherever the cursor is; 0 when the buffer is too short to hold one.
     [[nodiscard]] std::int32_t getCmd() const;
     /// Stores the total length in the first int.
-    void fix_size();
+    void fix_size() {
+        if (bytes_.size() >= sizeof(std::int32_t))
+            ByteWriter(bytes_.data()).number(static_cast<std::int32_t>(bytes_.size()));
+    }
     /// Keeps the stamp with the buffer; no byte changes.
     void fix_md5(std::int64_t stamp) { stamp_ = stamp; }
 

@@ -15,15 +15,13 @@ std::optional<MsgObj> MsgUtil::serializeMsgObg(const Message& message, const Wir
 
 std::optional<MsgObj> MsgUtil::write(Cmd cmd, const BaseMsg& message, const WireSettings& settings,
                                      std::int64_t nowSeconds) {
-    std::optional<MsgObj> frame;
+    std::optional<MsgObj> frame(std::in_place, MSG_WRITE_MODE);
     const MsgClass* type = msg_map::getMsgByCmd(cmd);
-    if (!type)
-        return frame;
-    if (type->encode(message, settings, frame.emplace(MSG_WRITE_MODE))) {
+    if (type && type->encode(message, settings, *frame)) {
         frame->fix_size();
         frame->fix_md5(nowSeconds * 1000);
     } else {
-        logError("{} does not fit the wire", cmdLabel(cmd));
+        logError("{} cannot be written", cmdLabel(cmd));
         frame.reset();
     }
     return frame;

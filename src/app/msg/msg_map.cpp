@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace zq::msg_map {
@@ -34,20 +35,40 @@ constexpr bool keysAreUnique(ClassList<Classes...>) {
 }
 static_assert(keysAreUnique(msgStructs{}), "two classes share a command or a server class name");
 
+/// The commands, numbered without gaps.
+enum Slot : std::size_t {
+#define ZQ_CMD(key, id) key,
+#include "app/msg/Commands.def"
+#undef ZQ_CMD
+    kNoCommand
+};
+
+/// Every message passes here, and a switch is quicker than a hash.
+Slot slotOf(Cmd cmd) {
+    switch (cmd) {
+#define ZQ_CMD(key, id)                                                                                                \
+    case Cmd::key:                                                                                                     \
+        return key;
+#include "app/msg/Commands.def"
+#undef ZQ_CMD
+    }
+    return kNoCommand;
+}
+
 struct Maps {
-    std::unordered_map<Cmd, const MsgClass*> map_cmd;
+    std::array<const MsgClass*, kNoCommand + 1> map_cmd{};
     std::unordered_map<std::string_view, const MsgClass*> map_class_name;
     std::unordered_map<std::string_view, const MsgClass*> map_key;
 };
 
 template <class... Families>
-Maps init(ClassList<Families...>) {
+[[gnu::cold]] Maps init(ClassList<Families...>) {
     Maps maps;
     for (const auto family : {classesOf(Families{})...}) {
         for (const MsgClass& row : family) {
             maps.map_key[row.key] = &row;
             if (row.decode)
-                maps.map_cmd[row.m_cmd] = &row;
+                maps.map_cmd[slotOf(row.m_cmd)] = &row;
             else if (!row.s_server_class_name.empty())
                 maps.map_class_name[row.s_server_class_name] = &row;
         }
@@ -69,6 +90,10 @@ std::string loggable(std::string_view name) {
     return line;
 }
 
+[[gnu::cold]] void logMiss(Cmd cmd, ConstantNamer constantName) {
+    logInfo("no msg {}", cmdLabel(cmd, constantName));
+}
+
 const MsgClass* findByName(const auto& classes, std::string_view name) {
     if (const auto found = classes.find(name); found != classes.end())
         return found->second;
@@ -79,11 +104,10 @@ const MsgClass* findByName(const auto& classes, std::string_view name) {
 } // namespace
 
 const MsgClass* getMsgByCmd(Cmd cmd, ConstantNamer constantName) {
-    const auto& classes = maps().map_cmd;
-    if (const auto found = classes.find(cmd); found != classes.end())
-        return found->second;
-    logInfo("no msg {}", cmdLabel(cmd, constantName));
-    return nullptr;
+    const MsgClass* type = maps().map_cmd[slotOf(cmd)];
+    if (!type)
+        logMiss(cmd, constantName);
+    return type;
 }
 
 const MsgClass* getMsgByClassName(std::string_view serverClassName) {

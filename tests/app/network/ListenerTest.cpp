@@ -1,7 +1,7 @@
+#include "app/msg/LinkMsgs.h"
 #include "app/msg/LobbyMsgs.h"
 #include "app/network/Link.h"
 #include "app/popMsg/LoadingView.h"
-#include "app/msg/LinkMsgs.h"
 #include "driver/AppDriver.h"
 #include "driver/RecordingConnection.h"
 

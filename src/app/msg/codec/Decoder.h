@@ -43,8 +43,12 @@ private:
     /// A count alone reserves no more than this; a longer list grows as its rows prove to be there.
     static constexpr std::size_t kMaxReservedRows = 256;
 
-    /// Building a string compiles inline, where assigning to one is a library call that must allow for overlap.
-    static void assign(std::string& text, std::string_view value) { text = std::string(value); }
+    /// Building a string in place compiles inline, where assigning is a library call that must allow for overlap.
+    /// It may not throw: that would leave the field destroyed.
+    static void assign(std::string& text, std::string_view value) noexcept {
+        std::destroy_at(&text);
+        std::construct_at(&text, value);
+    }
 
     void field(int& value) { value = in_.number<std::int32_t>(); }
     void field(std::uint8_t& value) { value = in_.number<std::uint8_t>(); }

@@ -12,7 +12,8 @@ namespace wire {
 
 template <MessageClass T>
 [[gnu::flatten]] std::optional<Message> decode(std::span<const std::uint8_t> frame, const WireSettings& settings) {
-    auto message = std::make_shared<T>();
+    // Every field has a default of its own, so the memory needs no clearing first.
+    auto message = std::make_shared_for_overwrite<T>();
     Decoder decoder(frame, settings);
     decoder.header(*message);
     message->serialize(decoder);
