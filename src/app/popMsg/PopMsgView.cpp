@@ -79,13 +79,15 @@ void PopMsgView::showMaskForm(bool visible) {
 
 void setBoxText(const Node& view, std::string_view text) {
     constexpr float kTallestBox = kDesignSize.height - 48;
+    constexpr float kMargins = 24;
 
     Node& box = view.get("Image_1");
     auto& label = box.get<Label>("tipLabel");
     const Size room = label.size();
     label.setSize({room.width, 0});
     label.setText(text);
-    const float growth = std::clamp(label.size().height - room.height, 0.0f, kTallestBox - box.size().height);
+    const float growth =
+        std::clamp(label.size().height + kMargins - room.height, 0.0f, kTallestBox - box.size().height);
     label.setSize({room.width, room.height + growth});
     box.setSize({box.size().width, box.size().height + growth});
 }
