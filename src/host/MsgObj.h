@@ -47,7 +47,10 @@ public:
     /// Moves the cursor past `size` bytes, growing the buffer as needed, and returns a writer that must fill them.
     [[nodiscard]] ByteWriter claim(std::size_t size) {
         cursor_ += size;
-        if (bytes_.size() < cursor_)
+        // The codec claims a whole frame at once, and building a vector is quicker than growing one.
+        if (bytes_.empty())
+            bytes_ = std::vector<std::uint8_t>(cursor_);
+        else if (bytes_.size() < cursor_)
             bytes_.resize(cursor_);
         return ByteWriter(bytes_.data() + cursor_ - size);
     }

@@ -44,7 +44,7 @@ enum Slot : std::size_t {
 };
 
 /// Every message passes here, and a switch is quicker than a hash.
-Slot slotOf(Cmd cmd) {
+inline Slot slotOf(Cmd cmd) {
     switch (cmd) {
 #define ZQ_CMD(key, id)                                                                                                \
     case Cmd::key:                                                                                                     \
@@ -76,7 +76,7 @@ template <class... Families>
     return maps;
 }
 
-const Maps& maps() {
+inline const Maps& maps() {
     static const Maps filled = init(Catalogue{});
     return filled;
 }
