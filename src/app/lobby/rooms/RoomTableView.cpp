@@ -75,7 +75,7 @@ void RoomTableView::requestTiers() {
     // Without a connection no answer can come, and the overlay would only block the way back.
     if (g_longConnect)
         showLoading();
-    noTablesTip_.setVisible(!g_longConnect);
+    noTablesTip_.setVisible(!g_longConnect && listview_.items().empty());
     sendMsg(GameGetGoldGameListMsg{.gamePlayRule = gameRule_});
 }
 
