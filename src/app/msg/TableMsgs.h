@@ -70,6 +70,21 @@ struct PlayerGameOpertaionAckMsg : Msg<Cmd::MSG_GAME_GAME_OPERTAION_ACK> {
         io(sCharBuf(playerID), sCharBuf(playerName), sCharBuf(targetPlayerName), opertaionID, opValue, result,
            playerIndex, headImg, sex, sInt(gold), tablePos, canFriend, sCharBuf(ip), gameState);
     }
+
+    /// The seat record of a player who has just joined.
+    [[nodiscard]] SimplePlayer newcomer() const {
+        return {.playerID = playerID,
+                .playerName = playerName,
+                .headImg = headImg,
+                .headImgUrl = targetPlayerName,
+                .sex = sex,
+                .playerIndex = playerIndex,
+                .gold = gold,
+                .tablePos = tablePos,
+                .canFriend = canFriend,
+                .ip = ip,
+                .gameState = gameState};
+    }
 };
 
 /// Table chat. Header `unused0` is the target's position of an interactive expression.

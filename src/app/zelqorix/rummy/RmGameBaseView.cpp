@@ -62,20 +62,6 @@ std::optional<SimplePlayer> playerAt(int seat) {
     return entry == RmGameData->tablePlayerInfo.end() ? std::nullopt : std::optional(entry->second);
 }
 
-SimplePlayer newcomer(const PlayerGameOpertaionAckMsg& msg) {
-    return {.playerID = msg.playerID,
-            .playerName = msg.playerName,
-            .headImg = msg.headImg,
-            .headImgUrl = msg.targetPlayerName,
-            .sex = msg.sex,
-            .playerIndex = msg.playerIndex,
-            .gold = msg.gold,
-            .tablePos = msg.tablePos,
-            .canFriend = msg.canFriend,
-            .ip = msg.ip,
-            .gameState = msg.gameState};
-}
-
 } // namespace
 
 RmGameBaseView::RmGameBaseView(int /*gameRule*/) : baseLayer(csb("GameBaseView.csb")) {}
@@ -150,7 +136,7 @@ void RmGameBaseView::gameOperation(const PlayerGameOpertaionAckMsg& msg) {
     if (!controller)
         return;
     if (msg.opertaionID == GAME_OPERTAION_TABLE_ADD_NEW_PLAYER) {
-        registerPlayer(newcomer(msg));
+        registerPlayer(msg.newcomer());
         controller->updatePlayerInfo(playerAt(seat));
     } else if (msg.opertaionID == GAME_OPERTAION_PLAYER_LEFT_TABLE) {
         RmGameData->tablePlayerInfo.erase(seat);

@@ -41,20 +41,6 @@ std::optional<BetInfo> lastBetOf(const PokerGameStartMsg& msg) {
         .betNum = bet[2], .betType = bet[1], .mulTimes = bet[3], .posState = seatAtTable(bet[0]), .betBase = bet[4]};
 }
 
-SimplePlayer newcomer(const PlayerGameOpertaionAckMsg& msg) {
-    return {.playerID = msg.playerID,
-            .playerName = msg.playerName,
-            .headImg = msg.headImg,
-            .headImgUrl = msg.targetPlayerName,
-            .sex = msg.sex,
-            .playerIndex = msg.playerIndex,
-            .gold = msg.gold,
-            .tablePos = msg.tablePos,
-            .canFriend = msg.canFriend,
-            .ip = msg.ip,
-            .gameState = msg.gameState};
-}
-
 } // namespace
 
 void TpGameBaseView::playerOperationNotify(const PlayerOperationNotifyMsg& msg) {
@@ -287,7 +273,7 @@ void TpGameBaseView::gameOperation(const PlayerGameOpertaionAckMsg& msg) {
     if (!seat || g_gameGlobal->getIsPlayingGameLog())
         return;
     if (msg.opertaionID == GAME_OPERTAION_TABLE_ADD_NEW_PLAYER) {
-        gamedata->tablePlayerInfo[seat->posState] = newcomer(msg);
+        gamedata->tablePlayerInfo[seat->posState] = msg.newcomer();
         seat->updatePlayerInfo();
     } else if (msg.opertaionID == GAME_OPERTAION_PLAYER_LEFT_TABLE) {
         playerLeft(*seat);
