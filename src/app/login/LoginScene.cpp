@@ -54,7 +54,7 @@ void signInWith(const Provider& provider, Weak<Node> scene) {
 }
 
 void openWebPage(const char* path) {
-    if (g_config->G_WEB_HOST.empty() || !urlOpener().open(g_config->G_WEB_HOST + path))
+    if (!g_config->G_WEB_HOST.starts_with("https://") || !urlOpener().open(g_config->G_WEB_HOST + path))
         ShowToastMsg(Language::PAGE_UNAVAILABLE);
 }
 

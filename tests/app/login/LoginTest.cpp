@@ -104,9 +104,12 @@ TEST_F(Login, AGuestEntersWithoutAWordToTheServer) {
     EXPECT_EQ(g_AudioMgrInst->getBgAudioUrl(), "");
 }
 
-TEST_F(Login, TheLinksNeedAWebHost) {
+TEST_F(Login, TheLinksNeedAnHttpsHost) {
     start();
-    EXPECT_EQ(refusalOf("btnPolicy1"), Language::PAGE_UNAVAILABLE);
+    for (const char* host : {"", "http://example.com"}) {
+        g_config->G_WEB_HOST = host;
+        EXPECT_EQ(refusalOf("btnPolicy1"), Language::PAGE_UNAVAILABLE) << host;
+    }
     g_config->G_WEB_HOST = "https://example.com";
     press("btnPolicy1");
     press("btnPolicy2");
@@ -206,6 +209,7 @@ TEST_F(Login, AnAccountIsPickedAndADeletedOneStaysDeleted) {
     press("btnMoreAccount");
     app.tap(app.get<ListView>("accountList").items().at(1)->get("btnDel"));
     EXPECT_EQ(app.text("phoneValue") + app.text("passwordValue"), "");
+    EXPECT_EQ(app.get<ListView>("accountList").items().size(), 1U);
     press("btnMoreAccount");
     enter(kRavi, "three");
     press("btnLogin");
