@@ -76,7 +76,7 @@ void UpdateScene::checkVersionCallBack(UpdateQuickCheckTool::Verdict verdict,
     case LASTED_VERSION: return preLoading();
     case NEED_HOT_UPDATE: return doUpdate(*entry);
     case NEED_RE_DOWNLOAD:
-        ShowConfirmBox(entry->appDesc,
+        ShowConfirmBox(entry->appDesc.empty() ? std::string_view(Language::TIPS_NEWVERSIONSDOWNLOAD) : entry->appDesc,
                        {.confirmFunc = std::bind_front(leaveForStore, entry->appUrl), .closeBtnVisible = true});
     }
 }
