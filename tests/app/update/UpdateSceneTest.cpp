@@ -3,6 +3,7 @@
 #include "app/language/Language.h"
 #include "app/login/LoginScene.h"
 #include "app/login/SplashScene.h"
+#include "app/update/Installer.h"
 #include "driver/AppDriver.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
@@ -104,6 +105,13 @@ TEST(Start, ANewAppVersionLeadsOnlyToAStore) {
     }
 }
 
+TEST(Start, TheStoreBoxIsNeverBlank) {
+    UpdateService service;
+    service.offer(R"("appVersion": 2, "resVersion": 1)");
+    ClientDriver app(service.settings());
+    EXPECT_EQ(outcomeOf(app), Language::TIPS_NEWVERSIONSDOWNLOAD);
+}
+
 TEST(HotUpdate, TheClientFetchesWhatChangedRestartsAndShowsIt) {
     const std::string logo = "res/kw_login/res/logo_large.png";
     UpdateService service;
@@ -176,37 +184,71 @@ TEST_P(DiskFault, AtAnyOperationLeavesTheOldFilesOrTheNew) {
     const bool killed = GetParam();
     UpdateService service;
     service.publish(kNew);
-    int leftOld = 0;
+    int leftMixed = 0;
     // The last round is the first whose update ends before the fault.
-    for (int failing = 0, operations = 0; failing <= operations; ++failing) {
+    bool struck = true;
+    for (int failing = 0; struck; ++failing) {
         SCOPED_TRACE(testing::Message() << "operation " << failing);
         const TempFolder data;
+        int operations = 0;
         {
             ClientDriver app(service.settings(), {.dataDir = data.path()}, installOld);
-            operations = 0;
             files().failChange = [&](std::string_view) {
                 return killed ? operations++ >= failing : operations++ == failing;
             };
             ASSERT_TRUE(app.waitUntil([&] {
                 return (killed && operations > failing) || g_config->G_RES_VERSION == 59 || !app.boxText().empty();
             }));
-            if (!killed) {
+            if (killed)
+                leftMixed += installed() != withList(kOld) && installed() != withList(kNew);
+            else
                 EXPECT_EQ(installed(), withList(app.boxText().empty() ? kNew : kOld));
-            }
         }
+        struck = operations > failing;
+
         ClientDriver app(service.settings(), {.dataDir = data.path()});
-        const bool old = installed() == withList(kOld);
-        leftOld += old;
-        EXPECT_TRUE(old ? g_config->G_RES_VERSION == 58 : installed() == withList(kNew));
+        if (installed() == withList(kOld))
+            EXPECT_EQ(g_config->G_RES_VERSION, 58);
+        else
+            EXPECT_EQ(installed(), withList(kNew));
         EXPECT_TRUE(app.waitUntil([] { return g_config->G_RES_VERSION == 59; }));
         EXPECT_EQ(installed(), withList(kNew));
-        RecordProperty("operations", operations);
     }
-    EXPECT_GT(leftOld, 5);
+    EXPECT_EQ(leftMixed > 0, killed) << "some kill must leave work for the next start";
 }
 
 INSTANTIATE_TEST_SUITE_P(HotUpdate, DiskFault, testing::Bool(),
                          [](const auto& killed) { return killed.param ? "Killed" : "Once"; });
+
+TEST(HotUpdate, ARecoveryThatIsKilledInTurnIsFinishedByTheNext) {
+    const Driver driver;
+    for (const auto& [path, content] : withList(kNew))
+        files().write("new/" + path, content);
+    const auto killedAfter = [](int operations, const std::function<bool()>& work) {
+        files().failChange = [&](std::string_view) { return operations-- <= 0; };
+        const bool done = work();
+        files().failChange = {};
+        return !done;
+    };
+    const auto install = [] {
+        return installFiles(files().absolute("new"), {"/res/changed.txt", "/res/more/added.txt", "/filelist.txt"});
+    };
+    for (int first = 0, second = 0;;) {
+        SCOPED_TRACE(testing::Message() << "operations " << first << " and " << second);
+        files().remove("wusk");
+        installOld();
+        if (!killedAfter(first, install))
+            break;
+        if (killedAfter(second++, undoUnfinishedInstall)) {
+            ASSERT_TRUE(undoUnfinishedInstall());
+        } else {
+            ++first;
+            second = 0;
+        }
+        ASSERT_EQ(installed(), withList(kOld));
+    }
+    EXPECT_EQ(installed(), withList(kNew));
+}
 
 TEST(HotUpdate, HalfAnUpdateThatCannotBeUndoneIsNotUsed) {
     ClientDriver app("{}", {}, [] {
