@@ -95,13 +95,13 @@ TEST(Answers, ShowTheirText) {
 }
 
 TEST_F(LobbyDispatch, AMailThatCanWaitDoesNotDisturbATable) {
-    hear(NotifyNewMailMsg{.notifyType = 2, .title = "Now", .mailId = 1});
+    hear(NotifyNewMailMsg{.notifyType = 2, .content = "Now", .mailId = 1});
     EXPECT_THAT(app.boxText(), HasSubstr("Now"));
     sitDown();
-    hear(NotifyNewMailMsg{.notifyType = 2, .title = "Later", .mailId = 2});
+    hear(NotifyNewMailMsg{.notifyType = 2, .content = "Later", .mailId = 2});
     EXPECT_EQ(app.boxText(), "");
-    EXPECT_EQ(getMailCache().value().title, "Later");
-    hear(NotifyNewMailMsg{.notifyType = 1, .title = "Urgent", .mailId = 3});
+    EXPECT_EQ(getMailCache().value().content, "Later");
+    hear(NotifyNewMailMsg{.notifyType = 1, .content = "Urgent", .mailId = 3});
     EXPECT_THAT(app.boxText(), HasSubstr("Urgent"));
 }
 
