@@ -12,6 +12,7 @@ using namespace g_gameConstant;
 constexpr std::array kNames{"Aarav", "Priya", "Rohan", "Meera", "Kabir"};
 constexpr std::uint8_t kPacked = 1;
 constexpr std::uint8_t kBeaten = 2;
+constexpr int kCashGame = 1;
 constexpr int kBettingRounds = 30;
 
 PlayerTableOperationMsg answer(int operation, int seat, int opValue = 0) {
@@ -62,6 +63,7 @@ RequestStartGameMsgAck Croupier::joinAnswer() const {
         .result = CMD_EXE_OK, .gold = kGold, .tablePos = kMyPos, .newPlayWay = rule_, .MainGamePlayRule = rule_};
     ack.unused1 = 5;
     ack.unused3 = kBoot;
+    ack.unused4 = kCashGame;
     for (const int seat : seats_)
         ack.players.push_back(record(seat));
     return ack;

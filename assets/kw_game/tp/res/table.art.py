@@ -1,6 +1,6 @@
 """The Teen Patti table, its chips, and the captions and tags that stand on it."""
 
-from artlib.chips import chip, coin
+from artlib.chips import chip
 from artlib.icons import icon
 from artlib.palette import CREAM, GOLD, GOLD_FILL
 from artlib.prizes import crown
@@ -64,8 +64,6 @@ def sources():
     yield "img_game_tp.svg", centred(400, 40, badge("TEEN PATTI", suit("spade", 22, GOLD)))
     yield "img_game_joker.svg", centred(400, 40, badge("JOKER", crown(26, GOLD, jewels=False)))
     yield "img_game_ak.svg", centred(400, 40, badge("AK47", star(0, 0, 13, GOLD)))
-    yield "img_coin_0.svg", centred(30, 30, coin(14))
-    yield "img_coin_1.svg", centred(30, 30, chip(14, CHIPS[3]))
     yield "icon_switchtable.svg", centred(36, 36, icon("switch"))
     yield "icon_switchtable-2.svg", centred(36, 36, icon("switch", color="#8479A3"))
     yield "bg_blind.svg", bet_tag("Blind", "#4C8DF0", "#2253AD")

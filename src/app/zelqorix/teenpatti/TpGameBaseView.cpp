@@ -14,6 +14,7 @@
 #include "app/zelqorix/common/KwUtils.h"
 #include "app/zelqorix/teenpatti/players/TpTablePlayers.h"
 #include "app/zelqorix/teenpatti/utils/TpUtils.h"
+#include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Sprite.h"
 

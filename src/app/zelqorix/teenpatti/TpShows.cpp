@@ -152,16 +152,16 @@ void TpGameBaseView::showSettlement(const PlayerPokerGameOverAckMsg& msg, const 
                                            record.tablePos);
         if (wasPlaying && !hand.empty())
             seat->goSelectShow(won ? STATE_SHOW_WIN : STATE_SHOW_FAIL, hand);
+        if (seat->isLocal()) {
+            tablePlayerMy_->setGold(record.gold);
+            tablePlayerMy_->disableAllBtn();
+            if (!won)
+                tablePlayerMy_->lostAct();
+            else if (wasPlaying)
+                tablePlayerMy_->lastWin();
+        }
+        // After the banner, which would cover it.
         seat->showFraction(record.fan);
-        if (!seat->isLocal())
-            continue;
-
-        tablePlayerMy_->setGold(record.gold);
-        tablePlayerMy_->disableAllBtn();
-        if (!won)
-            tablePlayerMy_->lostAct();
-        else if (wasPlaying)
-            tablePlayerMy_->lastWin();
     }
 
     const auto payOut = [this, winners] {

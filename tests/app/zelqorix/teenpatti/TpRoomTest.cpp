@@ -51,6 +51,19 @@ TEST_F(TpRoom, HasAsManySeatsAsTheServerSaysUpToFive) {
     EXPECT_EQ(gamedata->tablePlayers.size(), 5u);
 }
 
+TEST_F(TpRoom, ShowsOneKindOfCoinEverywhere) {
+    for (const auto& [gameType, picture] : {std::pair{1, "coin"}, std::pair{2, "chip_green"}}) {
+        auto ack = table.joinAnswer();
+        ack.unused4 = gameType;
+        sitDown(ack);
+        for (const auto name : {"panel_bg/img_totalbet", "node_pos_handcard1/img_totalbet", "img_my"}) {
+            const Node& badge = app.scene().get(name);
+            ASSERT_NE(badge.get("img_coin_0").visible(), badge.get("img_coin_1").visible()) << name;
+            EXPECT_EQ(stem(badge, badge.get("img_coin_0").visible() ? "img_coin_0" : "img_coin_1"), picture) << name;
+        }
+    }
+}
+
 TEST_F(TpRoom, FadesTheOldestChipsOfAFullPot) {
     openRoom(R"({"chipinfo": {"1": 10}})");
     Node& pot = app.get("panel_bet");

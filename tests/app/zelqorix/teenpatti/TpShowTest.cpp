@@ -61,6 +61,28 @@ TEST_F(TpShow, LosingASideShowTakesTheLocalPlayerOutOfTheRound) {
     EXPECT_FALSE(app.find("LostAct"));
 }
 
+TEST_F(TpShow, OnlyAk47TurnsABlindHandOverAndItsWildCardIntoAJoker) {
+    for (const auto& [rule, turns] : {std::pair{GAME_PLAY_RULE_ZQX_AK47, true}, {GAME_PLAY_RULE_ZQX_TF, false}}) {
+        sitDown({1, 2, 3}, rule);
+        startRound();
+        receive(table.show(2, 1, 1));
+        const Node& first = seat(1).handcardNode()->card(0);
+        EXPECT_EQ(first.get("img_back").visible(), turns);
+        app.advance(4);
+        EXPECT_EQ(cards(1), "UUU");
+        EXPECT_EQ(stem(first, "img_bcolor") == "poker_red_joker2", turns);
+    }
+}
+
+TEST_F(TpShow, ASideShowPreSelectGoesWhenABlindPlayerComesToSitBefore) {
+    sitDown({1, 2, 3, 4});
+    startRound();
+    hear({table.see(1), table.turn(3), table.see(4), table.preSelect(TPGAME_OPERATION_REQ_SHOW)});
+    EXPECT_EQ(panel(), "? Pack [x]Side_Show chaal 2 chaal 4");
+    hear({table.pack(4), table.turn(2)});
+    EXPECT_EQ(panel(), "? Pack (Side_Show) chaal 2 chaal 4");
+}
+
 TEST_F(TpShow, ASecondShowGivesTheFirstOnesHandsBack) {
     hear({table.show(3, 2, 3), table.show(1, 3, 1)});
     EXPECT_EQ(cards(2) + cards(3), "DDD---");

@@ -2,7 +2,6 @@
 
 #include "app/global/AudioMgr.h"
 #include "app/global/GameConstant.h"
-#include "app/global/GameGlobal.h"
 #include "app/global/format/Money.h"
 #include "app/network/eventObj.h"
 #include "app/zelqorix/common/PropCooldown.h"
@@ -48,12 +47,6 @@ Node& createBubble(const SeatParams& seat) {
 }
 
 } // namespace
-
-void showCoinOfGameType(const Node& badge) {
-    const bool practice = g_gameGlobal->getGameType() == 1;
-    badge.get("img_coin_0").setVisible(!practice);
-    badge.get("img_coin_1").setVisible(practice);
-}
 
 TpTablePlayerBase::TpTablePlayerBase(const SeatParams& params)
     : posState(params.posState),

@@ -34,9 +34,6 @@ struct SeatParams {
     Node& parentNode;
 };
 
-/// Shows the rupee coin in a badge, or the practice coin at a table of game type 1.
-void showCoinOfGameType(const Node& badge);
-
 /// One seat, taken or not: its part in the round and everything that it shows.
 class TpTablePlayerBase : public baseLayer {
 public:

@@ -6,6 +6,7 @@
 #include "app/zelqorix/teenpatti/players/TpOperationLayer.h"
 #include "app/zelqorix/teenpatti/utils/TpUtils.h"
 #include "app/zelqorix/teenpatti/widgets/TpGamePkLayer.h"
+#include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -25,12 +25,15 @@ constexpr double kNameWidth = 3;
 
 } // namespace
 
-void TpHeadImgView::onCreate() {
+void showCoinOfGameType(const Node& badge) {
     const bool cash = g_gameGlobal->getGameType() == kCashGame;
-    for (const auto* plate : {kMyPlate, kOtherPlate, kLeftPlate}) {
-        get(plate).get("img_coin_1").setVisible(cash);
-        get(plate).get("img_coin_0").setVisible(!cash);
-    }
+    badge.get("img_coin_1").setVisible(cash);
+    badge.get("img_coin_0").setVisible(!cash);
+}
+
+void TpHeadImgView::onCreate() {
+    for (const auto* plate : {kMyPlate, kOtherPlate, kLeftPlate})
+        showCoinOfGameType(get(plate));
     Node& avatar = get("head_bg");
     avatar.setSwallowTouches(false);
     avatar.onClick([this] { openPlayerPopup(); });

@@ -7,6 +7,9 @@ namespace zq::teenpatti {
 
 enum class ShowState;
 
+/// Picks one of the two coins in a badge: the rupee at a cash table, else a chip.
+void showCoinOfGameType(const Node& badge);
+
 /// A seat's avatar with its name, amount, badges and effects. A tap on another player opens the player popup.
 class TpHeadImgView : public baseLayer {
 public:
