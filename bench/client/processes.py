@@ -1,0 +1,62 @@
+"""Measures whole processes in a real window: the start, the idle lobby and the memory at a table.
+
+Usage: processes.py BUILD_FOLDER
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+BUILD = Path(sys.argv[1])
+STARTS = 21
+
+
+@contextmanager
+def showing(*command):
+    """Runs a program until it says that its first picture is up; gives its /proc folder and the seconds that took."""
+    began = time.perf_counter()
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          env={**os.environ, "SDL_RENDER_DRIVER": "software"}) as process:
+        try:
+            if "shown\n" not in process.stdout:
+                sys.exit(f"{command[0]} showed nothing")
+            yield Path(f"/proc/{process.pid}"), time.perf_counter() - began
+        finally:
+            process.kill()
+
+
+def start_milliseconds(*command):
+    with showing(*command) as (_, seconds):
+        return 1000 * seconds
+
+
+def cpu_seconds(proc):
+    return sum(int((task / "schedstat").read_text().split()[0]) for task in (proc / "task").iterdir()) / 1e9
+
+
+def row(name, value, unit, remark=""):
+    print(f"{name:<44}{value:>12.2f} {unit}{remark}")
+
+
+with tempfile.TemporaryDirectory() as data:
+    client = (BUILD / "client_run", data)
+    pairs = [(start_milliseconds(BUILD / "bare_start", BUILD / "res/kit/room.png"), start_milliseconds(*client, "login"))
+             for _ in range(STARTS)]
+    bare, login = map(statistics.median, zip(*pairs))
+    row("start of a bare SDL program", bare, "ms")
+    row("start to the login scene", login, "ms", f"{login / bare:>8.2f}x the time")
+
+    with showing(*client, "lobby") as (proc, _):
+        time.sleep(4)
+        before = cpu_seconds(proc)
+        time.sleep(10)
+        row("idle lobby", (cpu_seconds(proc) - before) * 10, "% of a core")
+
+    with showing(*client, "table") as (proc, _):
+        time.sleep(8)
+        row("peak memory at a table", int(re.search(r"VmHWM:\s*(\d+)", (proc / "status").read_text())[1]) / 1000, "MB")
