@@ -4,9 +4,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Field tables name only the fields they set. GCC 12 reports false -Wrestrict overlaps inside std::string.
+# Field tables name only the fields they set. GCC 12 reports false -Wrestrict overlaps inside std::string,
+# and Clang finds deprecated calls inside that compiler's std::stable_sort.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 
 # Paths relative to the checkout let several checkouts share one cache.
 find_program(CCACHE ccache)

@@ -16,6 +16,12 @@ constinit Service<AppBase> g_app;
 } // namespace
 
 AppDriver::AppDriver(std::string_view settings, const DriverOptions& options) : Driver(options) {
+    startOver(settings);
+}
+
+void AppDriver::startOver(std::string_view settings) {
+    director().clear();
+    services().clear();
     installFrameServices(settings);
     registerScreens();
     GameInit();

@@ -11,6 +11,9 @@ public:
     /// `settings` is what a settings file would hold.
     explicit AppDriver(std::string_view settings = "{}", const DriverOptions& options = {});
 
+    /// Drops every scene and builds the services anew; quicker than a new driver, which would load the pictures again.
+    void startOver(std::string_view settings = "{}");
+
     /// The text of the toast, or of the frontmost message box; empty when there is none.
     [[nodiscard]] std::string toast() const;
     [[nodiscard]] std::string boxText() const;

@@ -21,11 +21,6 @@ using enum UpdateQuickCheckTool::Verdict;
 
 constexpr double kTimeLimit = 3;
 
-struct Outcome {
-    UpdateQuickCheckTool::Verdict verdict;
-    std::optional<VersionEntry> entry;
-};
-
 std::string textOf(const Json& record, const char* key) {
     return jsonField<std::string>(record, key).value_or("");
 }
@@ -57,7 +52,9 @@ UpdateQuickCheckTool::Verdict checkVersionMate(const VersionEntry& entry) {
     return newer ? NEED_HOT_UPDATE : LASTED_VERSION;
 }
 
-Outcome takeAnswer(std::string_view answer) {
+} // namespace
+
+UpdateQuickCheckTool::Outcome UpdateQuickCheckTool::takeAnswer(std::string_view answer) {
     if (answer.empty())
         return {ERROR_CHECK_FALSE};
     const Json platforms = parseJson(answer).value_or(Json());
@@ -71,8 +68,6 @@ Outcome takeAnswer(std::string_view answer) {
         return {LASTED_VERSION};
     return {checkVersionMate(*entry), entry};
 }
-
-} // namespace
 
 void UpdateQuickCheckTool::checkNeedUpdate(Callback callback) {
     ConfigParams::prepareHotUpdateURL();

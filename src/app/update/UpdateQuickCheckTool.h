@@ -31,6 +31,10 @@ public:
         NEED_HOT_UPDATE = 2,
     };
     /// There is no entry after an error, nor for a version that the service exempts from updates.
+    struct Outcome {
+        Verdict verdict;
+        std::optional<VersionEntry> entry;
+    };
     using Callback = std::function<void(Verdict verdict, const std::optional<VersionEntry>& entry)>;
 
     UpdateQuickCheckTool() = default;
@@ -38,6 +42,8 @@ public:
 
     /// Returns at once; `callback` is called exactly once, later.
     void checkNeedUpdate(Callback callback);
+    /// Judges what the service answered, and stores the support contacts that it names.
+    [[nodiscard]] static Outcome takeAnswer(std::string_view answer);
 
 private:
     struct Check {

@@ -46,7 +46,7 @@ RmGameBaseView& openScriptedTable() {
 
 void RmScriptedRound::onCreate() {
     table_.initRoomInfo(RmData::initRoomInfo());
-    table_.onDraw(guard([this](RmUtils::Deck deck) { draw(deck); }));
+    table_.onDraw(guard([this](RmUtils::Deck deck) { drawCard(deck); }));
     listen(*this, RmConstant::EVENT_IMMEDIATELY_FINISH12, [this](const MyDiscard& move) { discard(move); });
     listen(*this, RmConstant::EVENT_IMMEDIATELY_FINISH11, [this] { after(1, [this] { endGame(); }); });
     startGame(true);
@@ -89,7 +89,7 @@ void RmScriptedRound::startMyTurn() {
     table_.playerOperation(RmData::playerOperation());
 }
 
-void RmScriptedRound::draw(RmUtils::Deck deck) {
+void RmScriptedRound::drawCard(RmUtils::Deck deck) {
     if (awaiting_ != Awaiting::MyDraw)
         return;
     awaiting_ = Awaiting::Nothing;

@@ -31,7 +31,7 @@ private:
     void startGame(bool first);
     void deal();
     void startMyTurn();
-    void draw(RmUtils::Deck deck);
+    void drawCard(RmUtils::Deck deck);
     void discard(const MyDiscard& move);
     void playOpponent();
     void endGame();
