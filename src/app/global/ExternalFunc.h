@@ -25,9 +25,10 @@ struct FontConfig {
 [[nodiscard]] std::string lineFeedStr(std::string_view text, float maxWidth, std::string_view fontFile,
                                       float size = 24);
 
-/// Listens for as long as the node lives, and while it is on stage.
-void addCustomEventListener(Node& node, std::string_view eventName,
-                            std::function<void(std::string_view eventName, const std::any& data)> callback);
+using CustomEventCallback = std::function<void(std::string_view eventName, const std::any& data)>;
+
+/// Listens for as long as the node lives, and while it is on stage. The frontmost node hears first, `EventMgr` last.
+void addCustomEventListener(Node& node, std::string_view eventName, CustomEventCallback callback);
 /// Every listener has run when this returns.
 void sendCustomEvent(std::string_view eventName, const std::any& data = {});
 

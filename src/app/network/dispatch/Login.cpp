@@ -1,5 +1,6 @@
 #include "app/global/DeviceRecord.h"
 #include "app/global/EventMgr.h"
+#include "app/global/ExternalFunc.h"
 #include "app/global/GameConstant.h"
 #include "app/global/GameGlobal.h"
 #include "app/global/IapOrders.h"
@@ -149,7 +150,7 @@ void loginBackMsg(const LoginMsgAck& ack) {
         RequestBuyDaoJu{.itemID = UPDATE_PLAYER_CLIENT_IP, .cardNo = g_gameGlobal->getMyIp(), .cardPwd = "未知位置"});
     showLobby();
     catchUp(ack);
-    events().dispatch(EventType::loginMsgAckBackFunc.name);
+    sendCustomEvent(EventType::loginMsgAckBackFunc.name);
     GlobalEventManager->onEvent(game_login_ended);
 }
 
