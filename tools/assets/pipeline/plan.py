@@ -12,7 +12,7 @@ from .schema import Schema, pictures_of
 from .sources import load_sources
 from .styles import Expander
 
-_SHEET = checks.record({"maxSide": checks.positive})
+_SHEET = checks.record({"maxSide": checks.positive, "folder": checks.text})
 _DEFAULT_MAX_SIDE = 512
 
 
@@ -120,7 +120,7 @@ class _Plan:
     def _add_folder_sheet(self, source):
         options = source.json()
         _SHEET(options)
-        folder = posixpath.dirname(source.path)
+        folder = options.get("folder", posixpath.dirname(source.path))
         self._add_sheet(source, ".plist", [
             name for name in self._pictures
             if posixpath.dirname(name) == folder and name not in self._sheet_of
