@@ -91,8 +91,8 @@ std::unique_ptr<TileNode> getLaydownCard(int value, int posState) {
         picture.setPosition(shadow->position);
         picture.setZ(-1);
     }
-    const std::string frame =
-        value == kFaceDownTile ? fmt::format("tdbgs_{}.png", position) : fmt::format("p{}s{}", position, faceName(value));
+    const std::string frame = value == kFaceDownTile ? fmt::format("tdbgs_{}.png", position)
+                                                     : fmt::format("p{}s{}", position, faceName(value));
     tile->setTag(value);
     addLaiziFlag(addImage(*tile, frame, config->laydownRect), value, position);
     return tile;
