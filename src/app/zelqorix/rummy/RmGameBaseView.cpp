@@ -10,7 +10,6 @@
 #include "app/rules/RummyRuleLayer.h"
 #include "app/zelqorix/common/GameChat.h"
 #include "app/zelqorix/common/KwUtils.h"
-#include "app/zelqorix/common/Newcomer.h"
 #include "app/zelqorix/rummy/players/RmTablePlayers.h"
 #include "app/zelqorix/rummy/popups/RmHistoryLayer.h"
 #include "app/zelqorix/rummy/table/RmTableExits.h"

@@ -9,7 +9,6 @@
 #include "app/popMsg/PopMsg.h"
 #include "app/zelqorix/common/GamePlayerLayer.h"
 #include "app/zelqorix/common/KwUtils.h"
-#include "app/zelqorix/common/Newcomer.h"
 #include "app/zelqorix/teenpatti/players/TpTablePlayerMy.h"
 #include "app/zelqorix/teenpatti/utils/TpCards.h"
 #include "app/zelqorix/teenpatti/utils/TpChips.h"

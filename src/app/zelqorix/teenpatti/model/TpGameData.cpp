@@ -1,9 +1,9 @@
 #include "app/zelqorix/teenpatti/model/TpGameData.h"
 
+#include "app/global/format/Strings.h"
 #include "engine/core/Json.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace zq::teenpatti {
 namespace {
@@ -21,15 +21,12 @@ struct RoomChip {
     auto operator<=>(const RoomChip&) const = default;
 };
 
-std::optional<int> wholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 /// A room's numbers may come in quotes.
 std::optional<int> numberIn(const Json& value) {
-    return value.is_string() ? wholeNumber(value.get_ref<const std::string&>()) : jsonAs<int>(value);
+    if (!value.is_string())
+        return jsonAs<int>(value);
+    const auto number = parseInteger(value.get_ref<const std::string&>());
+    return number ? jsonAs<int>(Json(*number)) : std::nullopt;
 }
 
 std::vector<RoomChip> roomChips(const Json& chipinfo) {
@@ -38,7 +35,7 @@ std::vector<RoomChip> roomChips(const Json& chipinfo) {
 
     std::vector<RoomChip> chips;
     for (const auto& entry : chipinfo.items()) {
-        const auto id = wholeNumber(entry.key());
+        const auto id = numberIn(entry.key());
         const auto faceValue = numberIn(entry.value());
         // A plain list numbers its chips from 1.
         if (id && faceValue > 0)

@@ -123,9 +123,11 @@ void TpTablePlayerBase::showHandCards(bool goAmt) {
     if (!playerInfo() || tpstate == TP_STATE_AUDIENCE)
         return;
     TpHandCardNode& hand = requireHand();
-    hand.initCardPos(anchors_.handnode.position(), handScale());
+    if (goAmt)
+        hand.playInitCardAni(anchors_.handnode.position(), handScale());
+    else
+        hand.initCardPos(anchors_.handnode.position(), handScale());
     hand.fillCards(isLocal() ? handCards : Bytes{}, !isPlaying());
-    hand.setCardsVisible(!goAmt);
 }
 
 void TpTablePlayerBase::isShowCardLayer(bool visible) {

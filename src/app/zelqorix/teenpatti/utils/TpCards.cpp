@@ -28,10 +28,6 @@ PkCards parsePkCards(const Bytes& cardsData) {
     return hand;
 }
 
-std::optional<std::string_view> handTypeImage(const Bytes& hand) {
-    return hand.size() > HAND_CARD_NUM ? TpConstant::getCardType(hand[HAND_CARD_NUM]) : std::nullopt;
-}
-
 Bytes handAt(std::initializer_list<const Bytes*> hands, int tablePos) {
     return tablePos >= 0 && tablePos < std::ssize(hands) ? *hands.begin()[tablePos] : Bytes{};
 }

@@ -2,8 +2,6 @@
 
 #include "app/msg/BaseMsg.h"
 
-#include <optional>
-
 namespace zq::teenpatti::TpUtils {
 
 /// Whether a card is wild in this deal. None is without a table.
@@ -18,9 +16,6 @@ struct PkCards {
 /// Splits a hand of a show result: three cards as dealt, the hand type, three cards to show.
 /// A list of any other length gives no cards.
 [[nodiscard]] PkCards parsePkCards(const Bytes& cardsData);
-
-/// The picture of the hand type that follows a hand's three cards; nothing when there is none.
-[[nodiscard]] std::optional<std::string_view> handTypeImage(const Bytes& hand);
 
 /// A message has one hand for each server position. Empty for a position that it does not cover.
 [[nodiscard]] Bytes handAt(std::initializer_list<const Bytes*> hands, int tablePos);

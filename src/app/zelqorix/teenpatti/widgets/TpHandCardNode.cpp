@@ -82,14 +82,10 @@ void TpHandCardNode::initCardPos(std::optional<Vec2> pos, float scale) {
 }
 
 void TpHandCardNode::playInitCardAni(Vec2 pos, float scale) {
-    setCardsVisible(false);
+    for (const Card& card : cards_)
+        card.node->setVisible(false);
     setPosition(pos);
     setScale(scale);
-}
-
-void TpHandCardNode::setCardsVisible(bool visible) {
-    for (const Card& card : cards_)
-        card.node->setVisible(visible);
 }
 
 void TpHandCardNode::playSendCardsAmt(int posState, Vec2 oriPos) {

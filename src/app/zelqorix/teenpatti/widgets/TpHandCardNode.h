@@ -36,7 +36,6 @@ public:
 
     /// Counted from 0, left to right.
     [[nodiscard]] Node& card(std::size_t index) const { return *cards_.at(index).node; }
-    void setCardsVisible(bool visible);
 
 private:
     struct Card {
