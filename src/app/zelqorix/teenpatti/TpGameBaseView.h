@@ -47,6 +47,7 @@ private:
     void showTurn(const PlayerOperationNotifyMsg& msg);
     void dealSeat(const PokerGameStartMsg& msg, std::size_t entry);
     void handOutCardAni(const std::vector<int>& playersPos);
+    void offerToSee();
     void flyCard(TpTablePlayerBase& seat, int card, double delay);
     void showStartAct();
     void opBetAck(TpTablePlayerBase& actor, const PlayerTableOperationMsg& msg);

@@ -168,16 +168,17 @@ void TpGameBaseView::handOutCardAni(const std::vector<int>& playersPos) {
     }
 }
 
+void TpGameBaseView::offerToSee() {
+    if (!qp_ && tablePlayerMy_->maySee())
+        btn_seecard_.setVisible(true);
+}
+
 void TpGameBaseView::flyCard(TpTablePlayerBase& seat, int card, double delay) {
-    const auto offerToSee = [this] {
-        if (!qp_ && tablePlayerMy_->maySee())
-            btn_seecard_.setVisible(true);
-    };
-    const auto land = [this, &seat, card, offerToSee] {
+    const auto land = [this, &seat, card] {
         if (const TpHandCardNode* hand = seat.handcardNode())
             hand->card(card).setVisible(true);
         if (card == HAND_CARD_NUM - 1)
-            roundEffects_.run({act::delay(0.3), act::call(offerToSee)});
+            roundEffects_.run({act::delay(0.3), act::call([this] { offerToSee(); })});
     };
 
     auto& back = roundEffects_.add<Sprite>(pokerRes("poker_back.png"));

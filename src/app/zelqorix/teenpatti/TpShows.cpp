@@ -30,12 +30,6 @@ void showRequest(TpTablePlayerBase& asker, TpTablePlayerBase& asked) {
     asked.goSelectShow(STATE_SHOW_WAIT_DEFENCE, asker.playerInfo());
 }
 
-/// The seat lends its hand to the result popup, which gives it back.
-TpGamePkResultLayer::Contestant lendHand(TpTablePlayerBase& seat, const Bytes& cards) {
-    seat.isShowCardLayer(false);
-    return {*seat.playerInfo(), cards, seat.handPos(), seat.handScale(), [&seat] { seat.isShowCardLayer(true); }};
-}
-
 } // namespace
 
 void TpGameBaseView::opReqShowAck(TpTablePlayerBase& asker, TpTablePlayerBase& asked) {
@@ -61,19 +55,28 @@ void TpGameBaseView::opAgreeShowAck(TpTablePlayerBase& asker, TpTablePlayerBase&
     asked.goSelectShow(askerWon ? STATE_SHOW_FAIL : STATE_SHOW_WIN, msg.beforeCards);
     asked.currentRoundEnd();
     asker.currentRoundEnd();
+    GlobalEventManager->onEvent(EVENT_CLOSE_SHOW_BOX);
 
+    const bool looksOn = !asker.isLocal() && !asked.isLocal();
     const bool turnsBlindHand = g_gameGlobal->getCurMainGameRule() == g_gameConstant::GAME_PLAY_RULE_ZQX_AK47 &&
-                                (asker.isLocal() || asked.isLocal()) && !tablePlayerMy_->isseen;
+                                !looksOn && !tablePlayerMy_->isseen;
     if (TpHandCardNode* hand = tablePlayerMy_->handcardNode(); hand && turnsBlindHand)
         hand->flip();
 
     // The limits have forced this show, and the settlement that follows reveals every hand.
-    if (gamedata->totalBetNum > gamedata->mostPotTimes && isLunShuMax_) {
-        // Left open, the question would refuse by itself in the next round.
-        GlobalEventManager->onEvent(EVENT_CLOSE_SHOW_BOX);
+    if (gamedata->totalBetNum > gamedata->mostPotTimes && isLunShuMax_)
         return;
-    }
 
+    // Each seat lends its hand to the result popup. Faces drawn there hide the See button, which an onlooker gets back.
+    const auto lendHand = [this, looksOn](TpTablePlayerBase& seat, const Bytes& cards) {
+        seat.isShowCardLayer(false);
+        const auto onHandBack = [this, looksOn, &seat] {
+            seat.isShowCardLayer(true);
+            if (looksOn)
+                offerToSee();
+        };
+        return TpGamePkResultLayer::Contestant{*seat.playerInfo(), cards, seat.handPos(), seat.handScale(), onHandBack};
+    };
     removeShowResult();
     addChild(create<TpGamePkResultLayer>(lendHand(asker, msg.handCards), lendHand(asked, msg.beforeCards), askerWon),
              kResultZ);
@@ -84,7 +87,6 @@ void TpGameBaseView::opAgreeShowAck(TpTablePlayerBase& asker, TpTablePlayerBase&
         asker.postTag(CardStateTag::kShow, winner.isLocal());
     if (loser.isLocal())
         tablePlayerMy_->setOptPanelVisible(false);
-    GlobalEventManager->onEvent(EVENT_CLOSE_SHOW_BOX);
     if (!endsRound)
         winner.headImgView().playAnimation(STATE_SHOW_WIN);
 }
@@ -110,8 +112,10 @@ void TpGameBaseView::settle(const PlayerPokerGameOverAckMsg& msg) {
     gamedata->lastBetInfo.reset();
     if (tablePlayerMy_) {
         tablePlayerMy_->setOptPanelVisible(false);
-        tablePlayerMy_->currentRoundEnd();
+        tablePlayerMy_->closeShowBox();
     }
+    for (const auto& [posState, seat] : gamedata->tablePlayers)
+        seat->currentRoundEnd();
     if (msg.player0PutoutCards.empty())
         return printLine("ERROR TpGameBaseView MSG_GAME_POKER_GAME_OVER_ACK winNum==0 !!!");
 
@@ -120,7 +124,6 @@ void TpGameBaseView::settle(const PlayerPokerGameOverAckMsg& msg) {
         TpTablePlayerBase* winner = TpUtils::playerAt(tablePos);
         if (!winner)
             break;
-        winner->currentRoundEnd();
         if (winner->isLocal()) {
             g_AudioMgrInst->playSFX("sound/sound_show_won.mp3");
             g_AudioMgrInst->playSFX("sound/sound_sideshow_youwin.mp3");

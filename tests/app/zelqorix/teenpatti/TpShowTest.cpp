@@ -90,6 +90,25 @@ TEST_F(TpShow, ASecondShowGivesTheFirstOnesHandsBack) {
     EXPECT_EQ(cards(1) + cards(3), "UUUUUU");
 }
 
+TEST_F(TpShow, ABlindOnlookerMayStillSeeAfterTheOthersSideShow) {
+    auto result = table.show(3, 2, 3);
+    result.handCards = table.showHand(3);
+    result.beforeCards = table.showHand(2);
+    hear({result}, 4);
+    EXPECT_TRUE(app.shows("btn_seecard"));
+}
+
+TEST_F(TpShow, TheEndOfTheRoundEndsEveryTurnAndAnOpenQuestion) {
+    hear({table.askShow(2, 1), table.turn(3), table.settle({2})});
+    EXPECT_FALSE(ring(3).shown());
+    EXPECT_FALSE(app.find("btnAgree"));
+
+    startRound();
+    hear({table.askShow(2, 1), table.deal()});
+    app.advance(11);
+    EXPECT_THAT(takeMoves(), IsEmpty()) << "no refusal goes into the next round";
+}
+
 TEST_F(TpShow, AShowForcedByTheLimitsHasNoPopup) {
     for (const auto& [bettingRound, hasPopup] : {std::pair{28, true}, std::pair{29, false}}) {
         startRound();

@@ -47,6 +47,7 @@ void TpTablePlayerMy::onCreate() {
 
 void TpTablePlayerMy::cleanUI(bool) {
     TpTablePlayerBase::cleanUI();
+    closeShowBox();
     resetOptBtns();
     cardStateNode_.setVisible(false);
     img_totalbet_.setVisible(false);

@@ -32,13 +32,15 @@ public:
     void resetPreOpt();
     void setMyCbOperateState(int operation, int multiple);
 
+    /// Withdraws the side-show question unanswered. Left open, it would refuse by itself in the next round.
+    void closeShowBox();
+
     void lastWin();
     void lostAct();
 
 private:
     void onCreate() override;
     void onExit() override { closeShowBox(); }
-    void closeShowBox();
 
     Node& cardStateNode_;
     Node& img_totalbet_;
