@@ -126,7 +126,7 @@ void addSeatPages(Pages& pages) {
     }));
     pages.push_back(overRoom("sideshow-result", showResult));
     pages.push_back(rules("rules-teenpatti", 0));
-    pages.push_back(rules("rules-teenpatti-moves", 0.55f));
+    pages.push_back(rules("rules-teenpatti-moves", 0.53f));
     pages.push_back(rules("rules-teenpatti-variants", 1));
 }
 
