@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <qrcodegen.hpp>
+#include <span>
 
 namespace zq::legacy {
 namespace {
@@ -61,7 +62,12 @@ Image draw(const qrcodegen::QrCode& code, std::string_view caption) {
     auto& icon = sheet->add<Sprite>("noplist/icon.png");
     icon.setSize({iconSide, iconSide});
     icon.setPosition(modules.position());
-    return captureNode(*sheet);
+
+    // Blending leaves soft edges slightly transparent.
+    Image image = captureNode(*sheet);
+    for (Color& pixel : std::span(image.data(), image.width() * image.height()))
+        pixel = blend(pixel, kWhite);
+    return image;
 }
 
 std::optional<Image> drawAndSave(std::string_view data, std::string_view caption) {
