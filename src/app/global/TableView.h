@@ -28,6 +28,8 @@ public:
     virtual void playerOperationNotify(const PlayerOperationNotifyMsg& msg) = 0;
 
     // For games other than Rummy and Teen Patti.
+    /// Right after creation, for a rule that `isMvcModelGameRule` names.
+    virtual void refresh() {}
     virtual void pokerGameStart(const GameStartForPaiGowMsg&) {}
     virtual void gameStart(const GameStartMsg&) {}
     virtual void playerOperationEx(const NotifyPlayerOperationExMsg&) {}

@@ -12,7 +12,10 @@ namespace {
 
 template <class Table>
 std::unique_ptr<Node> createTable(int gameRule) {
-    return create<Table>(gameRule);
+    auto table = create<Table>(gameRule);
+    if (GameGlobal::isMvcModelGameRule(gameRule))
+        table->refresh();
+    return table;
 }
 
 struct StartConfig {
