@@ -14,7 +14,6 @@ namespace {
 
 constexpr auto kNameKey = "userName";
 constexpr auto kPhoneKey = "userPhone";
-constexpr int kPhoneLength = 10;
 
 /// The box takes only digits, but it starts with whatever the store holds.
 Validity verifyPhoneDigits(const std::string& phone) {

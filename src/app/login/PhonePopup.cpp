@@ -9,7 +9,6 @@
 namespace zq {
 namespace {
 
-constexpr int kPhoneLength = 10;
 constexpr int kPasswordLength = 10;
 
 } // namespace

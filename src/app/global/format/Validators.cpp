@@ -40,7 +40,7 @@ std::string RejectUnNumChar(std::string_view text) {
 }
 
 Validity verifyPhone(std::string_view text) {
-    return verdict(text, text.size() == 10);
+    return verdict(text, text.size() == kPhoneLength);
 }
 
 Validity verifyBankAccount(std::string_view text) {

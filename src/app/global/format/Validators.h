@@ -13,9 +13,12 @@ namespace zq {
 /// Keeps the digits.
 [[nodiscard]] std::string RejectUnNumChar(std::string_view text);
 
+/// Of a mobile number without its country prefix.
+inline constexpr int kPhoneLength = 10;
+
 enum class Validity { Valid = 0, Empty = 1, Invalid = 2 };
 
-/// Ten bytes.
+/// `kPhoneLength` bytes.
 [[nodiscard]] Validity verifyPhone(std::string_view text);
 /// Six bytes or more.
 [[nodiscard]] Validity verifyBankAccount(std::string_view text);

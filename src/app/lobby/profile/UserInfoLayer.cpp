@@ -1,9 +1,6 @@
 #include "app/lobby/profile/UserInfoLayer.h"
 
 #include "app/global/GameGlobal.h"
-#include "app/global/format/DisplayText.h"
-#include "app/global/format/Validators.h"
-#include "app/global/images/CircleSprite.h"
 #include "app/language/Language.h"
 #include "app/lobby/LocalPlayer.h"
 #include "app/msg/AccountMsgs.h"
@@ -17,7 +14,6 @@
 namespace zq {
 namespace {
 
-constexpr int kHeadCount = 24;
 constexpr int kNameLength = 6;
 constexpr int kResultChanged = 2;
 constexpr Color kEnabledOutline{0, 130, 30};
@@ -41,10 +37,10 @@ void UserInfoLayer::updateUI() {
     const GamePlayerVO& player = g_gameGlobal->getMyselfInfo();
     const bool known = hasPlayerRecord();
     if (known)
-        createCircleSprite(numberedAvatar(player.headImg), kAvatarMask, get("Panel_1/head"));
+        showAvatar(get("Panel_1/head"), player.headImg);
     // Before a login answer the player is who the lobby says they are.
     const std::string name = known ? player.playerName : localUserId();
-    get<Label>("nameBg/name").setText(cutStringLength(RejectChinese(name), kNameLength));
+    get<Label>("nameBg/name").setText(seatName(name, kNameLength));
     get<Label>("idBg/id").setText(known ? std::to_string(player.playerIndex) : localUserId());
 
     const std::string& phone = g_gameGlobal->getBundlingPhoneNum();
@@ -58,11 +54,11 @@ void UserInfoLayer::initHeadList() {
     const auto model = first.clone();
     const std::string current = hasPlayerRecord() ? numberedAvatar(g_gameGlobal->getMyselfInfo().headImg) : "";
 
-    for (int number = 1; number <= kHeadCount; ++number) {
+    for (int number = 1; number <= kAvatarCount; ++number) {
         Node& item = number == 1 ? first : headList.pushClone(*model);
         item.setTag(number);
         item.onClick([this, &item] { chooseHead(item); });
-        createCircleSprite(numberedAvatar(number), kAvatarMask, item.get("content"));
+        showAvatar(item.get("content"), number);
         if (numberedAvatar(number) == current)
             markHead(item);
     }

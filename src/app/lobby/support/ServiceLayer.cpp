@@ -7,6 +7,7 @@
 #include "app/lobby/support/ChatRow.h"
 #include "app/msg/LobbyMsgs.h"
 #include "app/network/Link.h"
+#include "app/network/login_data.h"
 #include "app/platform/Platform.h"
 #include "app/popMsg/LoadingView.h"
 #include "app/popMsg/PopMsg.h"
@@ -16,8 +17,6 @@
 namespace zq {
 namespace {
 
-/// The first login sends the install's attribution down the same channel; the player never sees it.
-constexpr std::string_view kAttributionPrefix = "af-dk-data:";
 constexpr std::size_t kMaxRows = 50;
 constexpr int kMaxLength = 200;
 constexpr int kCooldown = 5;
@@ -62,7 +61,7 @@ void ServiceLayer::showLog(const CustomerLogAck& ack) {
     // The log comes newest first.
     std::vector<const CustomerServiceDetail*> shown;
     for (const CustomerServiceDetail& record : ack.list)
-        if (shown.size() < kMaxRows && !record.content.starts_with(kAttributionPrefix))
+        if (shown.size() < kMaxRows && !record.content.starts_with(login_data::kAttributionPrefix))
             shown.push_back(&record);
     for (auto record = shown.rbegin(); record != shown.rend(); ++record)
         addRow(**record);

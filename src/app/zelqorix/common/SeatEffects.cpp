@@ -20,7 +20,6 @@
 namespace zq {
 namespace {
 
-constexpr int kAvatarCount = 24;
 constexpr int kEffectZ = 100;
 constexpr auto kEmojiName = "expressionAct";
 

@@ -18,7 +18,9 @@ void sendTalk(TalkType type, int number, int target = 0);
 /// Entry `number`, counted from 1, of a table's quick texts or emoji clips.
 [[nodiscard]] std::optional<std::string_view> numberedEntry(std::span<const std::string_view> list, int number);
 
-/// The picture of an avatar number, which wraps round into 1 to 24.
+inline constexpr int kAvatarCount = 24;
+
+/// The picture of an avatar number, which wraps round into 1 to `kAvatarCount`.
 [[nodiscard]] std::string numberedAvatar(int headImg);
 
 /// Draws that picture, round, into a sprite.
