@@ -4,6 +4,7 @@
 #include "app/lobby/SettingLayer.h"
 #include "app/msg/Records.h"
 #include "driver/RecordingConnection.h"
+#include "engine/ui/EditBox.h"
 #include "gallery/Pages.h"
 
 namespace zq {
@@ -44,6 +45,7 @@ void showChat(AppDriver& app) {
              .content = "A pure sequence is three or more cards of one suit in a row, made without a joker. You "
                         "need at least one, and a second sequence, before you can declare."},
             {.createTime = "2026-01-15 11:40", .content = "Hello, why was my declaration invalid?", .sendId = 1}}});
+    app.get<EditBox>("msg_Input").setText("One more thing:\nmay a joker stand in a set?\nAnd in the second sequence?");
 }
 
 void showMarquee(AppDriver& app) {
