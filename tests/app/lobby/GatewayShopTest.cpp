@@ -185,6 +185,18 @@ TEST_F(BindPhone, TheCodeButtonAsksAndThenCountsDownFromTheAnswer) {
     EXPECT_FALSE(app.find<BindPhoneLayer>());
 }
 
+TEST_F(BindPhone, ACloseCallbackTakesOverOnlyWithItsFlag) {
+    for (const bool isNotClose : {false, true}) {
+        int calls = 0;
+        open();
+        app.find<BindPhoneLayer>()->setCloseFunc([&calls] { ++calls; }, isNotClose);
+        app.tap("btnClose");
+        app.settle();
+        EXPECT_EQ(calls, isNotClose ? 1 : 0);
+        EXPECT_EQ(app.find<BindPhoneLayer>() != nullptr, isNotClose);
+    }
+}
+
 TEST_F(BindPhone, SkipLetsAShopThatKnowsNoPayerGoOn) {
     struct Shop : Node, PayerScreen {
         void onBtnConfirmClick(bool) override { wentOn = isSkip; }

@@ -5,6 +5,7 @@
 #include "app/global/Config.h"
 #include "app/global/EventMgr.h"
 #include "app/global/GameConstant.h"
+#include "app/global/Notices.h"
 #include "app/global/UserData.h"
 #include "app/lobby/EntryPopups.h"
 #include "app/lobby/SettingLayer.h"
@@ -20,6 +21,7 @@
 #include "app/lobby/withdraw/WithdrawLayer.h"
 #include "app/lobby/withdraw/WithdrawNotices.h"
 #include "app/msg/ActivityMsgs.h"
+#include "app/msg/LobbyMsgs.h"
 #include "app/network/AppEvents.h"
 #include "app/network/EventManager.h"
 #include "app/network/SignStatus.h"
@@ -250,6 +252,17 @@ TEST_F(Lobby, TheOffersOpenOnlyForThoseWhomTheyConcern) {
     check();
     EXPECT_FALSE(app.find<FirstRechangeActivity>());
     EXPECT_TRUE(app.find<WithdrawActivity>());
+}
+
+TEST_F(Lobby, AKeptMailShowsOnlyWhenItIsAskedFor) {
+    pushMailCache({.content = "Kept for later", .mailId = 2});
+    LobbyScene& lobby = enter();
+    app.settle();
+    EXPECT_EQ(app.boxText(), "");
+
+    EntryPopups::checkMailPopViewCache(lobby);
+    app.settle();
+    EXPECT_THAT(app.boxText(), testing::HasSubstr("Kept for later"));
 }
 
 struct LobbyUpdate : Lobby {
