@@ -7,8 +7,10 @@
 #include "app/msg/ShopMsgs.h"
 #include "app/msg/legacy/ClubMsgs.h"
 #include "app/msg/legacy/MatchMsgs.h"
+#include "app/msg/legacy/PaiGowMsgs.h"
 #include "app/msg/legacy/PointsMallMsgs.h"
 #include "app/network/AppEvents.h"
+#include "app/network/MsgCache.h"
 #include "app/network/eventObj.h"
 #include "engine/core/Clock.h"
 #include "engine/io/KeyValueStore.h"
@@ -84,6 +86,7 @@ TEST(Answers, ShowTheirText) {
         {RequestStartGameMsgAck{.result = 1099}, Language::GAME_OBSERVER, ""},
         {RequestBuyDaoJuAck{.result = g_gameConstant::SEND_PLAYER_SHARE_TO_WX_AUTH}, "", Language::TIPS_LINGQUFAILD},
         {ExchangeClubMsgAck{.result = 0}, "您的亲友圈转让成功", ""},
+        {ExchangeClubMsgAck{.result = 6}, "申请退出中，不能转让", ""},
         {ExchangeClubMsgAck{.result = 3}, "转让失败", ""},
     };
     for (const auto& c : cases) {
@@ -106,6 +109,10 @@ TEST_F(LobbyDispatch, AMailThatCanWaitDoesNotDisturbATable) {
 }
 
 TEST_F(LobbyDispatch, MatchAndMallMessagesAreLoggedAndACountdownIsPosted) {
+    receive(ReqMatchOperationMsgAck{.result = 1});
+    receive(IntegralGoodsTypeMsgAck{});
+    EXPECT_THAT(app.log, testing::Not(HasSubstr("is ignored")));
+
     const std::pair<Message, std::string> cases[] = {{MatchGameWaiting{}, "onMatchWaitingNotify"},
                                                      {MatchGameEndNotify{}, "onMatchEndNotify"},
                                                      {ReqMatchOperationMsgAck{.result = 1000}, "openSignResultLyr"},
@@ -121,6 +128,21 @@ TEST_F(LobbyDispatch, MatchAndMallMessagesAreLoggedAndACountdownIsPosted) {
     countdown.unused0 = 45;
     hear(countdown);
     EXPECT_EQ(left, 45);
+}
+
+TEST_F(LobbyDispatch, MatchAndPaiGowResultsStayCachedWhenTheStartIsDropped) {
+    const auto kept = [](Cmd cmd) { return g_msgCache->getMsgByCmd(cmd).has_value(); };
+    sitDown();
+    for (const Message& message : std::initializer_list<Message>{GameStartForPaiGowMsg{}, GameOverForPaiGowMsgAck{},
+                                                                 MatchGameWaiting{}, MatchGameEndNotify{}})
+        receive(message);
+    EXPECT_TRUE(kept(GameStartForPaiGowMsg::m_cmd));
+    EXPECT_FALSE(kept(MatchGameWaiting::m_cmd));
+
+    hear(SystemNotifyMsg{.type = 5, .content = "Idle"});
+    EXPECT_FALSE(kept(GameStartForPaiGowMsg::m_cmd));
+    EXPECT_TRUE(kept(GameOverForPaiGowMsgAck::m_cmd));
+    EXPECT_TRUE(kept(MatchGameEndNotify::m_cmd));
 }
 
 } // namespace
