@@ -1,10 +1,10 @@
 #include "app/lobby/help/HelpLayer.h"
 
 #include "app/global/RuleRegistries.h"
-#include "app/language/FillText.h"
 #include "engine/ui/Widgets.h"
 
 #include <algorithm>
+#include <fmt/printf.h>
 
 namespace zq {
 namespace {
@@ -41,14 +41,14 @@ void HelpLayer::onCreate() {
         tab.setTag(static_cast<int>(number));
         tab.get<Label>("textMjName").setText(entries[number - 1].title);
         tab.get("Image_line").setVisible(number < entries.size());
-        tab.onClick([this, &tab] { select(tab); });
+        tab.onClick([this, &tab] { titleBtnTouchEvent(tab); });
         markTab(tab, false);
     }
     if (!entries.empty())
-        select(firstTab);
+        titleBtnTouchEvent(firstTab);
 }
 
-void HelpLayer::select(Node& tab) {
+void HelpLayer::titleBtnTouchEvent(Node& tab) {
     if (selectTitleBtn_)
         markTab(*selectTitleBtn_, false);
     selectTitleBtn_ = &tab;
@@ -61,7 +61,7 @@ void HelpLayer::refreshContentListView() {
     const float scale = std::clamp(contentListView_.size().width / kPageWidth, 1.f, kLargestPageScale);
     contentListView_.removeAllItems();
     for (int page = 1; page <= entry.pageCount; ++page)
-        contentListView_.pushItem(makePage(fillText(entry.imagePattern, page, ""), scale));
+        contentListView_.pushItem(makePage(fmt::sprintf(entry.imagePattern, page, ""), scale));
 }
 
 } // namespace zq

@@ -14,7 +14,7 @@ public:
 
 private:
     void onCreate() override;
-    void select(Node& tab);
+    void titleBtnTouchEvent(Node& tab);
     void refreshContentListView();
 
     ListView& titleListView_ = get<ListView>("Panel_newBg/titleListView");

@@ -12,7 +12,7 @@ namespace zq {
 namespace {
 
 const HelpEntry kWeek{"kw_activity/res/day_%d%s.png", 7, "Week"};
-const HelpEntry kMedals{"kw_trelvane/res/bg_rank_0%d%s.png", 3, "Medals"};
+const HelpEntry kMedals{"kw_trelvane/res/bg_rank_%02d%s.png", 3, "Medals"};
 
 Sprite& pictureOn(const Node& page) {
     return dynamic_cast<Sprite&>(*page.children().at(0));
