@@ -11,6 +11,7 @@ void FirstRechangeActivity::onCreate() {
         {"btn_goshop", [this] { add<ShopLayer>(); }},
     });
     showZoom(get("panel"));
+    updateUI();
 }
 
 } // namespace zq

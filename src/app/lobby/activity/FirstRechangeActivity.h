@@ -13,6 +13,8 @@ public:
 
 private:
     void onCreate() override;
+    /// The offer is the same for every player, so there is nothing to fill in.
+    void updateUI() const {}
 };
 
 } // namespace zq

@@ -18,12 +18,20 @@ namespace {
 constexpr int kNameWidth = 4;
 constexpr int kMedals = 3;
 
+void requestMyBonusTotalData() {
+    sendMsg(MyBonusTotalMsg{});
+}
+
 void requestMyBonusListData(int page) {
     sendMsg(MyBonusListMsg{.page = page, .size = 5});
 }
 
 void requestReferralData(int page) {
     sendMsg(ReferralListMsg{.page = page, .size = 6});
+}
+
+void requestBillboardSelfData() {
+    sendMsg(BillboardSelfMsg{});
 }
 
 void requestBillboardListData(int page) {
@@ -50,10 +58,12 @@ void setRank(const Node& row, int ranking) {
     setCell(row, "rankTxt", ranking == 0 ? "100+" : std::to_string(ranking)).setVisible(!medal);
 }
 
-void fillTotals(const Node& topInfo, const PlayerRewardBonus& total) {
-    setRupeeCell(topInfo, "value_TB", total.bonusToday);
-    setRupeeCell(topInfo, "value_TIB", total.invitedGold);
-    setRupeeCell(topInfo, "value_TDB", total.deposited);
+void responseMyBonusTotalData(const Node& topInfo, const MyBonusTotalMsgAck& ack) {
+    if (!ack.myTotal)
+        return;
+    setRupeeCell(topInfo, "value_TB", ack.myTotal->bonusToday);
+    setRupeeCell(topInfo, "value_TIB", ack.myTotal->invitedGold);
+    setRupeeCell(topInfo, "value_TDB", ack.myTotal->deposited);
 }
 
 void fillDay(const Node& row, const PlayerRewardBonus& day) {
@@ -91,18 +101,23 @@ PlayerRewardBonus withMyProfile(PlayerRewardBonus own) {
     return own;
 }
 
+void responseBillboardSelfData(Node& itemSelf, const BillboardSelfMsgAck& ack) {
+    itemSelf.setVisible(ack.myBillboard.has_value());
+    if (ack.myBillboard)
+        fillReferrer(itemSelf, withMyProfile(*ack.myBillboard));
+}
+
 } // namespace
 
 MyBonusTab::MyBonusTab(Node& panel) : list_(panel, {.row = "item_mybonus"}, requestMyBonusListData) {
     listenForPages<MyBonusListMsgAck>(panel, list_, fillDay);
     listen<MyBonusTotalMsgAck>(panel, [&topInfo = panel.get("topInfo")](const MyBonusTotalMsgAck& ack) {
-        if (ack.myTotal)
-            fillTotals(topInfo, *ack.myTotal);
+        responseMyBonusTotalData(topInfo, ack);
     });
 }
 
 void MyBonusTab::open() const {
-    sendMsg(MyBonusTotalMsg{});
+    requestMyBonusTotalData();
     requestMyBonusListData(list_.currentPage());
 }
 
@@ -117,14 +132,12 @@ void ReferralTab::open() const {
 BillboardTab::BillboardTab(Node& panel) : list_(panel, {.row = "item_billboard"}, requestBillboardListData) {
     listenForPages<BillboardListMsgAck>(panel, list_, fillReferrer);
     listen<BillboardSelfMsgAck>(panel, [&itemSelf = panel.get("itemSelf")](const BillboardSelfMsgAck& ack) {
-        itemSelf.setVisible(ack.myBillboard.has_value());
-        if (ack.myBillboard)
-            fillReferrer(itemSelf, withMyProfile(*ack.myBillboard));
+        responseBillboardSelfData(itemSelf, ack);
     });
 }
 
 void BillboardTab::open() const {
-    sendMsg(BillboardSelfMsg{});
+    requestBillboardSelfData();
     requestBillboardListData(list_.currentPage());
 }
 

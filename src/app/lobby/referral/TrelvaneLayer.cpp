@@ -35,7 +35,7 @@ void TrelvaneLayer::onCreate() {
     });
     get("btnFacebook").setVisible(g_config->G_SUPPORT_FACEBOOK_SHARE);
     get("btnWhatapp").setVisible(g_config->G_SUPPORT_WHATS_APP);
-    tabs_.select(1);
+    fixLeftBtnListStatus(1);
     showZoom(get("contentBg"));
 }
 

@@ -14,6 +14,8 @@ public:
 
     TrelvaneLayer();
 
+    void fixLeftBtnListStatus(int pIndex) { tabs_.select(pIndex); }
+
 private:
     void onCreate() override;
 

@@ -60,10 +60,7 @@ void LedgerTab::prepareDatePicker() {
         Node& item = days.pushClone(model);
         Label& entry = setCell(item, "DateValue", formatLocalTime("%Y-%m-%d", now - daysBack * kDaySeconds));
         dateEntries_.push_back(&entry);
-        item.onClick([this, &entry] {
-            chooseDate(entry);
-            closePickers();
-        });
+        item.onClick([this, &entry] { DateItemTouchEvent(entry); });
     }
     chooseDate(*dateEntries_.front());
 }
@@ -72,10 +69,7 @@ void LedgerTab::prepareTypePicker() {
     for (std::size_t row = 0; row < TypeMap.size(); ++row) {
         Node& item = panel_.get(fmt::format("panelType/Type_{}", row + 1));
         typeEntries_.push_back(&item.get<Label>("TypeValue"));
-        item.onClick([this, row] {
-            chooseType(row);
-            closePickers();
-        });
+        item.onClick([this, row] { TypeItemTouchEvent(row); });
     }
     chooseType(0);
 }
@@ -89,6 +83,16 @@ void LedgerTab::closePickers() {
     for (const auto* name : {"panelDate", "panelType", "panelMaskDetails"})
         panel_.get(name).setVisible(false);
     requestDetailsList();
+}
+
+void LedgerTab::DateItemTouchEvent(const Label& entry) {
+    chooseDate(entry);
+    closePickers();
+}
+
+void LedgerTab::TypeItemTouchEvent(std::size_t row) {
+    chooseType(row);
+    closePickers();
 }
 
 void LedgerTab::chooseDate(const Label& entry) {

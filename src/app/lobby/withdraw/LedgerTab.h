@@ -23,6 +23,8 @@ private:
     void prepareTypePicker();
     void openPicker(std::string_view picker);
     void closePickers();
+    void DateItemTouchEvent(const Label& entry);
+    void TypeItemTouchEvent(std::size_t row);
     void chooseDate(const Label& entry);
     void chooseType(std::size_t row);
 
