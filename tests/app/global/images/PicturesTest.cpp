@@ -115,6 +115,10 @@ TEST(DirectionArrows, TurnWithTheSeat) {
             EXPECT_EQ(getChuDirArrowImg(seat, offset).image,
                       fmt::format("game/chuDir_{}.png", expected[seat - 1][offset + 1]));
     EXPECT_FALSE(getChuDirArrowImg(5, 0).position || getChuDirArrowImg(1, 2).image);
+
+    const AppDriver app;
+    for (int seat = 1; seat <= 4; ++seat)
+        EXPECT_TRUE(files().exists(*getChuDirArrowImg(seat, 0).image)) << seat;
 }
 
 } // namespace
