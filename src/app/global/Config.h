@@ -54,6 +54,7 @@ struct Config {
     bool G_IS_OPEN_UPDATE = false;
     bool G_GUEST_LOGIN = false;
     bool G_IS_ONLY_ME = true;
+    bool G_IS_AS = false;
     bool G_OPEN_DEBUG_TEXT = false;
     bool G_LANGUAGE_FANYAN_FORBIDDEN = true;
     bool G_SERVER_SUPPORT_PAY_BACK = true;

@@ -5,6 +5,7 @@
 #include "app/global/UserData.h"
 #include "app/global/format/Strings.h"
 #include "app/msg/LinkMsgs.h"
+#include "app/network/Link.h"
 #include "app/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "host/NativeBridge.h"
@@ -13,6 +14,12 @@
 #include <fmt/core.h>
 
 namespace zq {
+namespace {
+
+constexpr int kAsChannel = 100;
+constexpr int kBareLoginChannel = 2;
+
+} // namespace
 
 UpLoadBaseDatas getUpLoadBaseData() {
     const Platform::DeviceInfo device = Platform::getDeviceInfo();
@@ -31,10 +38,23 @@ UpLoadBaseDatas getUpLoadBaseData() {
             .ios_idfv = device.ios_idfv,
             .mac = device.mac,
             .imei = device.imei,
+            .channel = g_config->G_IS_AS ? kAsChannel : 0,
             .ip = g_gameGlobal->getMyIp(),
             .ppi = fmt::format("{:.0f}X{:.0f}", screen.width, screen.height),
             .os_version = device.os_version,
             .game_version = fmt::format("{}.{}", g_config->G_APP_VERSION, g_config->G_RES_VERSION)};
+}
+
+void addDeviceRecordToFirstLogin(LoginMsg& request) {
+    if (!g_gameGlobal->getIsFirstLogin())
+        return;
+    request.deviceInfo = getUpLoadBaseData();
+    request.unused2 = kDeviceInfoFollows;
+    request.unused3 = g_config->G_IS_AS ? kAsChannel : kBareLoginChannel;
+}
+
+void sendBareLogin(const LoginMsg& request) {
+    sendMsg(request);
 }
 
 bool isAutoLogin() {

@@ -169,6 +169,20 @@ TEST_F(OnAndroid, TheDeviceRecordHoldsWhatThePhoneGives) {
     EXPECT_EQ(getUpLoadBaseData().brand + getUpLoadBaseData().ios_idfa, "");
 }
 
+TEST(DeviceRecord, JoinsOnlyAFirstLoginAndNamesTheChannelOfTheBuild) {
+    const AppDriver app;
+    const auto marks = [] {
+        LoginMsg request;
+        addDeviceRecordToFirstLogin(request);
+        return std::vector{request.unused2, request.unused3, getUpLoadBaseData().channel};
+    };
+    EXPECT_THAT(marks(), ElementsAre(2, 2, 0));
+    g_config->G_IS_AS = true;
+    EXPECT_THAT(marks(), ElementsAre(2, 100, 100));
+    g_gameGlobal->setIsFirstLogin(false);
+    EXPECT_THAT(marks(), ElementsAre(0, 0, 100));
+}
+
 TEST(PhoneBridge, AnIPhoneNamesItsModelAndOpensTheMessenger) {
     ScriptedPhone phone(TargetPlatform::iPhone);
     const AppDriver app;
