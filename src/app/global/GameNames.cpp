@@ -61,7 +61,7 @@ std::string_view getGoldGameDesc(int level) {
 
 std::string_view getItemNameStr(std::optional<int> awardType) {
     if (!awardType)
-        logError("getItemNameStr: no award type");
+        logError("getItemNameStr: no award type; {}", callStack());
     return awardText(awardType, &Award::itemName).value_or("未知奖励");
 }
 

@@ -23,6 +23,8 @@ void logReceived(LinkEvent event) {
 }
 
 void logReceived(Cmd cmd) {
+    if (cmd == Cmd{})
+        printLine(callStack());
     if (cmd == Cmd::MSG_UPDATE_GPS_POSITION || cmd == Cmd::MSG_HEART_BEATING)
         return;
     if (const auto name = cmdKey(cmd))

@@ -3,6 +3,7 @@
 #include "engine/core/Subscription.h"
 
 #include <fmt/core.h>
+#include <string>
 #include <string_view>
 
 namespace zq {
@@ -19,6 +20,9 @@ template <class... Args>
 void logError(fmt::format_string<Args...> format, Args&&... args) {
     printLine("error: " + fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// The nearest callers, one to a line, as addresses that `addr2line` can name.
+[[nodiscard]] std::string callStack();
 
 /// Sends the lines to `sink` instead of the console while the subscription lives.
 Subscription redirectLog(std::function<void(std::string_view)> sink);
