@@ -14,6 +14,8 @@ from pathlib import Path
 
 BUILD = Path(sys.argv[1])
 STARTS = 21
+# Two rounds of the lobby's animation.
+IDLE_SECONDS = 24
 
 
 @contextmanager
@@ -54,8 +56,8 @@ with tempfile.TemporaryDirectory() as data:
     with showing(*client, "lobby") as (proc, _):
         time.sleep(4)
         before = cpu_seconds(proc)
-        time.sleep(10)
-        row("idle lobby", (cpu_seconds(proc) - before) * 10, "% of a core")
+        time.sleep(IDLE_SECONDS)
+        row("idle lobby", (cpu_seconds(proc) - before) * 100 / IDLE_SECONDS, "% of a core")
 
     with showing(*client, "table") as (proc, _):
         time.sleep(8)

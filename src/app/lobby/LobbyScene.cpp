@@ -62,6 +62,7 @@ void LobbyScene::onCreate() {
         {"btnService", leadsTo(Entry::service)},
         {"btnSetting", leadsTo(Entry::setting)},
     });
+    // A short flourish and a long rest, in which nothing is redrawn.
     getResourceNode()->play("idle", Play::Loop);
     listen(*this, game_login_ended, [this] { EntryPopups::showActivity(*this); });
 
