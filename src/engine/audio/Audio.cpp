@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <mutex>
 #include <ranges>
 
@@ -36,6 +37,8 @@ float validVolume(float volume) {
 struct Audio::Mixer {
     Files& files;
     bool deviceWanted = false;
+    bool subsystemUp = false;
+    std::future<SDL_AudioDeviceID> opening;
     SDL_AudioDeviceID device = 0;
     std::map<std::string, std::shared_ptr<const Sound>, std::less<>> sounds;
     AudioId nextId = 0;
@@ -53,12 +56,17 @@ struct Audio::Mixer {
                                    .samples = kBufferFrames,
                                    .callback = fill,
                                    .userdata = this};
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-            if (device == 0)
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-        if (device != 0)
+        subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // A driver may take a tenth of a second to answer, which no frame should wait for.
+        opening = std::async(std::launch::async, [format, possible = subsystemUp] {
+            return possible ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+        });
+    }
+
+    void startDeviceOnceOpen() {
+        if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        if ((device = opening.get()) != 0)
             SDL_PauseAudioDevice(device, 0);
         else
             logInfo("no audio device: playing silently");
@@ -81,7 +89,7 @@ struct Audio::Mixer {
             return cached->second;
         openDevice();
         const auto path = files.resolve(name);
-        const auto sound = path ? Sound::open(*path, device != 0) : nullptr;
+        const auto sound = path ? Sound::open(*path, device != 0 || opening.valid()) : nullptr;
         if (sound)
             sounds.emplace(name, sound);
         else
@@ -112,10 +120,10 @@ struct Audio::Mixer {
 Audio::Audio(Files& files, bool useDevice) : mixer_(std::make_unique<Mixer>(files, useDevice)) {}
 
 Audio::~Audio() {
-    if (mixer_->device != 0) {
-        SDL_CloseAudioDevice(mixer_->device);
+    if (const auto device = mixer_->opening.valid() ? mixer_->opening.get() : mixer_->device)
+        SDL_CloseAudioDevice(device);
+    if (mixer_->subsystemUp)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
 }
 
 AudioId Audio::play(std::string_view name, bool loop, float volume) {
@@ -187,6 +195,7 @@ void Audio::uncacheAll() {
 }
 
 void Audio::update(double seconds) {
+    mixer_->startDeviceOnceOpen();
     if (mixer_->device == 0)
         mixer_->withEach([&](Voice& voice) {
             if (!voice.paused)
