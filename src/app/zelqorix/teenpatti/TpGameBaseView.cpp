@@ -141,9 +141,14 @@ void TpGameBaseView::updateRoomInfo() {
 void TpGameBaseView::createSeats(int count) {
     for (int seat = 1; seat <= std::min<int>(count, MODULE_PATH_PLAYERS.size()); ++seat) {
         const std::string number = std::to_string(seat);
+        // An updated layout may place fewer seats than the server offers.
+        const Node* head = find("node_pos_head" + number);
+        Node* hand = find("node_pos_handcard" + number);
+        if (!head || !hand)
+            break;
         const SeatParams params{
             .posState = seat,
-            .posTable{get("node_pos_head" + number).position(), get("node_pos_handcard" + number)},
+            .posTable{head->position(), *hand},
             .headParentNode = panel_bg_,
             .cardStateNode = btn_seecard_,
             .chatTextBg = get("chatTextBg"),

@@ -51,6 +51,16 @@ TEST_F(TpRoom, HasAsManySeatsAsTheServerSaysUpToFive) {
     EXPECT_EQ(gamedata->tablePlayers.size(), 5u);
 }
 
+TEST_F(TpRoom, SeatsNoMorePlayersThanItsLayoutHasPlacesFor) {
+    auto& view = app.show<TpGameBaseView>();
+    view.get("node_pos_head4").removeFromParent();
+    view.get("node_pos_handcard5").removeFromParent();
+    app.settle();
+    view.initRoomInfo(table.joinAnswer());
+    EXPECT_EQ(gamedata->tablePlayers.size(), 3u);
+    EXPECT_EQ(seat(3).playerInfo()->tablePos, posOf(3));
+}
+
 TEST_F(TpRoom, ShowsOneKindOfCoinEverywhere) {
     for (const auto& [gameType, picture] : {std::pair{1, "coin"}, std::pair{2, "chip_green"}}) {
         auto ack = table.joinAnswer();
