@@ -71,6 +71,8 @@ void InviteTab::onBindAnswer(const BindFriendCodeMsgAck& ack) {
 }
 
 void InviteTab::copyMyCode() const {
+    if (myCodeValue_.text().empty())
+        return;
     Platform::copyMsgToClipBoard(myCodeValue_.text());
     ShowToastMsg(Language::COPY_SUCCEED);
 }
