@@ -50,6 +50,8 @@ void SettingLayer::onCreate() {
     wire({get<Slider>("musicSlider"), get<Button>("musicBtn"), applyMusicVolume, AudioMgr::getMuteBgVolume,
           AudioMgr::setMuteBgVolume},
          g_AudioMgrInst->getBgmVolume());
+    // Not offered, whatever a layout from an update says; the choice stays in the record.
+    get("panelVibration").setVisible(false);
     chooseVibration(g_UserDataTable->mjCardType);
 
     if (isGameing_) {
