@@ -6,6 +6,7 @@
 #include "app/global/GameInit.h"
 #include "app/global/Screens.h"
 #include "app/language/Language.h"
+#include "app/login/LoginScene.h"
 #include "app/network/NetworkDispatch.h"
 #include "app/popMsg/PopMsg.h"
 #include "app/update/preLoadingCfg.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/UrlOpener.h"
+#include "engine/layout/Layout.h"
 #include "host/DownloadDir.h"
 #include "host/Restart.h"
 #include "packages/mvc/AppBase.h"
@@ -144,6 +146,8 @@ void UpdateScene::reloadFiles() {
 
 void UpdateScene::preLoading() {
     reloadFiles();
+    // The login scene comes next: its pictures decode while this one shows the progress.
+    Layout::prefetch(LoginScene::RESOURCE_FILENAME);
     GameInit();
     after(0, [this] {
         countPreloaded();

@@ -4,18 +4,25 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sdl.h"
 
+#include <atomic>
 #include <bit>
 
 namespace zq {
 namespace {
 
-constinit int liveTextures = 0;
+std::atomic<int> liveTextures = 0;
 
 } // namespace
 
 Texture::Texture(Image image)
     : size_(image.size()), opaque_(image.isOpaque()), pending_(std::make_unique<Image>(std::move(image))) {
     ++liveTextures;
+    // Into the order of the texture's format here, so that a texture made on a loading thread uploads at once.
+    Color* const end = pending_->data() + static_cast<std::size_t>(pending_->width()) * pending_->height();
+    for (Color* pixel = pending_->data(); pixel != end; ++pixel) {
+        const Uint32 packed = Uint32{pixel->a} << 24 | pixel->r << 16 | pixel->g << 8 | pixel->b;
+        *pixel = std::bit_cast<Color>(packed);
+    }
 }
 
 Texture::~Texture() {
@@ -42,11 +49,6 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
     // The deleter keeps the renderer alive for as long as its texture.
     uploaded_.reset(texture, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
 
-    Color* const end = image->data() + static_cast<std::size_t>(image->width()) * image->height();
-    for (Color* pixel = image->data(); pixel != end; ++pixel) {
-        const Uint32 packed = Uint32{pixel->a} << 24 | pixel->r << 16 | pixel->g << 8 | pixel->b;
-        *pixel = std::bit_cast<Color>(packed);
-    }
     SDL_UpdateTexture(texture, nullptr, image->data(), image->width() * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

@@ -24,9 +24,19 @@ struct Source {
 
 struct AsyncLoad {
     std::string path;
-    std::future<std::optional<Image>> image;
+    std::future<Frame> frame;
     std::shared_ptr<std::function<void(const Frame&)>> done;
 };
+
+Frame decodeFrame(std::string_view bytes) {
+    auto image = Image::decode(bytes);
+    return image ? Frame::of(std::move(*image)) : Frame();
+}
+
+/// The texture is made on the loading thread too, so that it only has to be uploaded.
+std::future<Frame> decodeLater(std::string bytes) {
+    return std::async(std::launch::async, [bytes = std::move(bytes)] { return decodeFrame(bytes); });
+}
 
 Json readJson(Files& files, std::string_view path) {
     return parseJson(files.read(path).value_or("")).value_or(Json());
@@ -41,6 +51,8 @@ struct TextureCache::State {
     /// Decoded sheets that `image` has cut frames from.
     ByName<Image> sheetPixels;
     std::list<AsyncLoad> loads;
+    /// Decodes that `prefetch` started, by file, until the file is asked for.
+    ByName<std::future<Frame>> prefetched;
 
     Source locate(TextureCache& cache, std::string_view name) {
         if (!sheetFrames.contains(name) && !textures.contains(name) && !cache.files_.resolve(name)) {
@@ -69,10 +81,16 @@ Frame TextureCache::find(std::string_view name) {
     const Source source = state_->locate(*this, name);
     auto texture = state_->textures.find(source.file);
     if (texture == state_->textures.end()) {
-        auto decoded = Image::decode(files_.read(source.file).value_or(""));
+        Frame decoded;
+        if (const auto started = state_->prefetched.find(source.file); started != state_->prefetched.end()) {
+            decoded = started->second.get();
+            state_->prefetched.erase(started);
+        } else {
+            decoded = decodeFrame(files_.read(source.file).value_or(""));
+        }
         if (!decoded)
             return {};
-        texture = state_->textures.emplace(source.file, Frame::of(std::move(*decoded))).first;
+        texture = state_->textures.emplace(source.file, std::move(decoded)).first;
     }
     return source.area ? texture->second.part(*source.area) : texture->second;
 }
@@ -104,23 +122,32 @@ bool TextureCache::addSheet(std::string_view path) {
     return true;
 }
 
+void TextureCache::prefetch(std::string_view name) {
+    const Source source = state_->locate(*this, name);
+    if (state_->textures.contains(source.file) || state_->prefetched.contains(source.file))
+        return;
+    auto bytes = files_.read(source.file);
+    if (!bytes)
+        return;
+    state_->prefetched.emplace(source.file, decodeLater(std::move(*bytes)));
+}
+
 Subscription TextureCache::loadAsync(std::string_view path, std::function<void(const Frame&)> done) {
     auto callback = std::make_shared<decltype(done)>(std::move(done));
     auto bytes = state_->textures.contains(path) ? std::string() : files_.read(path).value_or("");
-    auto image = std::async(std::launch::async, [bytes = std::move(bytes)] { return Image::decode(bytes); });
-    state_->loads.push_back({std::string(path), std::move(image), callback});
+    state_->loads.push_back({std::string(path), decodeLater(std::move(bytes)), callback});
     return Subscription([callback] { *callback = nullptr; });
 }
 
 void TextureCache::poll(bool wait) {
     // Loads that a callback starts are left for the next frame.
     for (std::size_t count = state_->loads.size(); count > 0 && !state_->loads.empty(); --count) {
-        if (!wait && state_->loads.front().image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (!wait && state_->loads.front().frame.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         AsyncLoad load = std::move(state_->loads.front());
         state_->loads.pop_front();
-        if (auto decoded = load.image.get())
-            state_->textures.emplace(load.path, Frame::of(std::move(*decoded)));
+        if (Frame decoded = load.frame.get())
+            state_->textures.emplace(load.path, std::move(decoded));
         if (const auto done = *load.done)
             done(frame(load.path));
     }
@@ -128,11 +155,13 @@ void TextureCache::poll(bool wait) {
 
 void TextureCache::remove(std::string_view path) {
     state_->textures.erase(std::string(path));
+    state_->prefetched.erase(std::string(path));
 }
 
 void TextureCache::removeUnused() {
     std::erase_if(state_->textures, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
     state_->sheetPixels.clear();
+    state_->prefetched.clear();
 }
 
 void TextureCache::clear() {

@@ -23,6 +23,9 @@ public:
 
     /// Makes the frames of a `.plist` or `.atlas` known. The packaged sheets load by themselves when first needed.
     bool addSheet(std::string_view path);
+    /// Starts decoding a picture on another thread, so that asking for it later waits less or not at all.
+    /// Says nothing when the picture is absent: that is reported when it is asked for.
+    void prefetch(std::string_view name);
     /// Decodes a file on another thread; `done` runs on the main thread, whether or not that succeeded.
     Subscription loadAsync(std::string_view path, std::function<void(const Frame&)> done);
     /// Delivers finished loads; with `wait`, all that were started.

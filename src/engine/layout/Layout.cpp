@@ -17,10 +17,28 @@ Json readDescription(std::string_view file) {
     return std::move(*description);
 }
 
+/// Every picture that a description names, wherever it stands, starts decoding; the build then takes them as
+/// they come. Large pictures decode side by side instead of one after another.
+void prefetchPictures(const Json& value) {
+    if (value.is_structured()) {
+        for (const Json& item : value)
+            prefetchPictures(item);
+    } else if (const auto* name = value.get_ptr<const std::string*>();
+               name && (name->ends_with(".png") || name->ends_with(".jpg"))) {
+        textures().prefetch(*name);
+    }
+}
+
 } // namespace
+
+void Layout::prefetch(std::string_view file) {
+    if (const auto description = parseJson(files().read(file).value_or("")))
+        prefetchPictures(*description);
+}
 
 Layout::Layout(std::string_view file) {
     const Json description = readDescription(file);
+    prefetchPictures(description);
     fillsScreen_ = !description.contains("size");
     setAnchor({});
     Layout::onScreenResized();

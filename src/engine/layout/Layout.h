@@ -10,6 +10,9 @@ class Layout : public Animated {
 public:
     explicit Layout(std::string_view file);
 
+    /// Starts decoding the pictures of a layout that is shown next, so that building it waits less.
+    static void prefetch(std::string_view file);
+
 private:
     void onScreenResized() override;
 

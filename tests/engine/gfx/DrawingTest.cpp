@@ -84,5 +84,20 @@ TEST_F(DrawingTest, ALoadInTheBackgroundAnswersUnlessItWasDropped) {
     EXPECT_THAT(sizes, testing::ElementsAre(Size{8, 4}, Size{}));
 }
 
+TEST_F(DrawingTest, APrefetchIsQuietAndGivesWayToAFileThatWasReplaced) {
+    const std::string path = pictureFile(Image(8, 4, kRed));
+    textures().prefetch(path);
+    textures().prefetch("nowhere.png");
+    EXPECT_THAT(missingResources(), testing::IsEmpty());
+    EXPECT_EQ(textures().frame(path).size(), (Size{8, 4}));
+
+    textures().remove(path);
+    textures().prefetch(path);
+    textures().remove(path);
+    pictureFile(Image(2, 2, kRed));
+    EXPECT_EQ(textures().frame(path).size(), (Size{2, 2}));
+    EXPECT_FALSE(textures().find("nowhere.png"));
+}
+
 } // namespace
 } // namespace zq
