@@ -3,6 +3,7 @@
 #include "LobbyFixture.h"
 #include "app/global/AudioMgr.h"
 #include "app/login/LoginScene.h"
+#include "engine/audio/Audio.h"
 
 namespace zq {
 namespace {
@@ -25,6 +26,22 @@ TEST_F(SettingsPopup, MuteReturnsToTheChosenVolumeWhichClosingStores) {
     const AudioMgr nextRun;
     EXPECT_FLOAT_EQ(nextRun.getBgmVolume(), 0.5f);
     EXPECT_EQ(nextRun.getSfxVolume(), 0);
+}
+
+TEST_F(SettingsPopup, UnmutingStartsTheTrackAgainAndASilentEffectChannelOpensMuted) {
+    constexpr auto kLobby = "sound/lobby_bg.mp3";
+    g_AudioMgrInst->playBGM(kLobby);
+    g_AudioMgrInst->setSfxVolume(0);
+    app.advance(2);
+    app.show<SettingLayer>();
+    EXPECT_FALSE(g_AudioMgrInst->getSfxVolumeIsCanPlay());
+    EXPECT_EQ(g_AudioMgrInst->playSFX("sound/audio_button_click.mp3"), std::nullopt);
+
+    app.tap("musicBtn");
+    EXPECT_FALSE(audio().isPlaying(kLobby));
+    app.tap("musicBtn");
+    EXPECT_TRUE(audio().isPlaying(kLobby));
+    EXPECT_LT(AudioMgr::getCurrentTime(g_AudioMgrInst->getBgAudioId()), 0.1);
 }
 
 TEST_F(SettingsPopup, LogoutAndExitAskFirstAndAreNotOfferedAtATable) {
