@@ -63,8 +63,10 @@ void SettingLayer::onCreate() {
     showZoom(contentBg_);
 }
 
-void SettingLayer::onClosed() {
-    g_AudioMgrInst->saveSfxVolume();
+void SettingLayer::onCleanup() {
+    // A table takes the popup away when play moves on, so the volumes are kept however it goes.
+    if (g_AudioMgrInst)
+        g_AudioMgrInst->saveSfxVolume();
     WriteLocalConfigData();
 }
 

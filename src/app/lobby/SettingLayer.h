@@ -28,7 +28,7 @@ private:
     };
 
     void onCreate() override;
-    void onClosed() override;
+    void onCleanup() override;
 
     static void wire(const Channel& channel, float volume);
     void chooseVibration(int mjCardType);

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "app/global/AudioMgr.h"
 #include "app/global/GameConstant.h"
 #include "app/language/Language.h"
 #include "app/zelqorix/common/KwUtils.h"
@@ -197,6 +198,17 @@ TEST_F(ServerTable, AnAnswerClosesThePopupsAndMayBarTheOpenDeck) {
     app.tap("btnSort");
     EXPECT_THAT(wire.all(), IsEmpty());
     EXPECT_EQ(app.text("dropValue"), "40");
+}
+
+TEST_F(ServerTable, VolumesChosenInTheSettingsOutlastTheAnswerThatClosesThem) {
+    hear(snapshot());
+    app.tap("btnSetting");
+    app.settle();
+    app.tapAt(app.get("musicSlider").worldPosition());
+    hear(allow({}));
+    ASSERT_FALSE(app.shows("musicSlider"));
+
+    EXPECT_FLOAT_EQ(AudioMgr().getBgmVolume(), 0.5f);
 }
 
 TEST_F(ServerTable, AutoSortRegroupsOnlyARunningGame) {
