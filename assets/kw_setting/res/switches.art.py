@@ -5,7 +5,7 @@ from artlib.svg import centred, circle, linear, rect, shadow
 
 
 def switch(track, edge, knob_x, knob):
-    return centred(88, 48, rect(-43, -23, 86, 46, track, 23, stroke=edge, stroke_width=1.5),
+    return centred(88, 56, rect(-43, -23, 86, 46, track, 23, stroke=edge, stroke_width=1.5),
                    circle(knob_x, 0, 18, knob, filter=shadow(1.5, 1)))
 
 
