@@ -98,7 +98,7 @@ void addRummyTablePages(Pages& pages) {
             served("declare", 3, declarePhase),
             served("auto-play", 0.5, autoPlay),
             served("win", 0.75, win),
-            served("payout", 1.4, lose),
+            served("payout", 0.8, lose),
             served("result", 2.5, lose),
         });
 }
