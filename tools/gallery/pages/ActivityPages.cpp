@@ -31,9 +31,8 @@ void addActivityPages(Pages& pages) {
     }));
     pages.push_back({"help-empty", [](AppDriver& app) { app.show<HelpLayer>(); }});
     pages.push_back({"help", [](AppDriver& app) {
-                         *g_HelpNameTable = {{"kw_rules/Rummy/example_1_%d%s.png", 4, "Basics"},
-                                             {"kw_rules/Rummy/example_4_%d%s.png", 4, "Sequences"},
-                                             {"kw_rules/Rummy/example_5_%d%s.png", 4, "Sets"}};
+                         *g_HelpNameTable = {{"kw_rules/help/rummy_%d%s.png", 4, "Rummy"},
+                                             {"kw_rules/help/teenpatti_%d%s.png", 3, "Teen Patti"}};
                          app.show<HelpLayer>();
                      }});
 }
