@@ -26,7 +26,7 @@ def sources():
                                  "scale": [[start, 0], [start + 0.15, 1], [start + 0.4, 0]]}
     parts = [bone("halo", image=FOLDER + "halo.png"), *(bone(name, image=FOLDER + "star.png") for name in stars),
              bone("crown", image=FOLDER + "crown.png", pos=(0, 52)),
-             bone("ribbon", image=FOLDER + "ribbon.png", pos=(0, -25))]
+             bone("ribbon", image=FOLDER + "ribbon.png", pos=(0, -15))]
     tracks = {
         "all": {"opacity": [[0, 0], [0.08, 255], [0.88, 255], [1, 0]]},
         "halo": {"scale": [[0, 0.6], [0.15, 1, "backOut"]], "rotation": [[0, -12], [1, 12]]},
