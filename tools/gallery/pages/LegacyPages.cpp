@@ -11,6 +11,7 @@
 #include "driver/SampleCell.h"
 #include "engine/core/Random.h"
 #include "engine/layout/Layout.h"
+#include "engine/ui/Sprite.h"
 
 namespace zq {
 namespace {
@@ -46,6 +47,8 @@ void showLists(AppDriver& app) {
 
 void showDice(AppDriver& app) {
     Node& scene = app.scene();
+    // Dice are thrown onto a table.
+    scene.add<Sprite>("kw_game/rummy/table/table.png").setRelativePosition({.ratio = {0.5f, 0.5f}});
     const auto roll = [&scene] {
         scene.add<CrapsAni>(std::vector{chance().between(1, 6), chance().between(1, 6)}, chance().between(1, 4), true);
     };
