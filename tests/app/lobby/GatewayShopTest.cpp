@@ -2,6 +2,7 @@
 #include "app/global/Config.h"
 #include "app/lobby/shop/ShopLayera.h"
 #include "app/msg/AccountMsgs.h"
+#include "app/msg/WalletMsgs.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/io/Http.h"
@@ -115,6 +116,17 @@ TEST_F(GatewayShop, WithoutAPayerItAsksForOneAndShowsTheAnswer) {
     EXPECT_EQ(app.text("nameBg/name"), "RaviKumar");
     EXPECT_EQ(app.text("phoneNumBg/phone"), "9000000002");
     EXPECT_THAT(gateway.requests(), IsEmpty());
+}
+
+TEST_F(GatewayShop, ItDoesNotListenForTheServersPayerButCanTakeOne) {
+    PayerDetails{}.save();
+    auto& shop = app.show<ShopLayera>();
+    receive(TpReqShopBindInfoAck{.payPlayerName = "Asha", .payPhone = "9000000001"});
+    EXPECT_EQ(app.text("nameBg/name"), "Tap to add");
+
+    shop.onResponseShopBindInfo({.payPlayerName = "Asha Verma", .payPhone = "null"});
+    EXPECT_EQ(app.text("nameBg/name"), "AshaVerma");
+    EXPECT_EQ(app.text("phoneNumBg/phone"), "Tap to add");
 }
 
 TEST_F(GatewayShop, AVisitAndItsSecondsAreCounted) {

@@ -4,7 +4,9 @@
 #include "app/global/EventMgr.h"
 #include "app/global/GameGlobal.h"
 #include "app/global/RecordManager.h"
+#include "app/global/format/Validators.h"
 #include "app/lobby/shop/ShopItem.h"
+#include "app/msg/WalletMsgs.h"
 #include "app/platform/StatisticsApi.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Label.h"
@@ -90,6 +92,19 @@ void ShopBase::updatelbStr() {
         return;
     get<Label>("nameBg/name").setText(payer.name);
     get<Label>("phoneNumBg/phone").setText(payer.phone);
+}
+
+void ShopBase::onResponseShopBindInfo(const TpReqShopBindInfoAck& ack) {
+    if (isBound(ack.payPlayerName)) {
+        payPlayerName_ = RejectChinese(ack.payPlayerName);
+        get<Label>("nameBg/name").setText(*payPlayerName_);
+    }
+    if (isBound(ack.payPhone)) {
+        payPhone_ = ack.payPhone;
+        get<Label>("phoneNumBg/phone").setText(*payPhone_);
+    }
+    if (isBound(ack.mailBox))
+        mailBox_ = ack.mailBox;
 }
 
 void ShopBase::openBindPhone(bool isShow) {

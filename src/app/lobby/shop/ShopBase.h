@@ -6,6 +6,7 @@
 namespace zq {
 
 class ShopItem;
+struct TpReqShopBindInfoAck;
 
 /// What the two recharge shops share: the layout, the tiles, the payer's details and the visit's counters.
 /// A shop that overrides `onCreate` or `onEnter` calls the one here first.
@@ -19,6 +20,8 @@ public:
     /// Ends a payment that was shown inside the app.
     virtual void closeH5Layer(bool forgetPayUrl);
     static void refreshLobbyHead();
+    /// Takes the payer details that the server holds. Only the server's shop asks for them.
+    void onResponseShopBindInfo(const TpReqShopBindInfoAck& ack);
 
 protected:
     void onCreate() override;
@@ -34,8 +37,8 @@ protected:
     void openBindPhone(bool isShow = false);
 
     int currentSelectedIndex_ = 0;
-    /// As the server holds it.
-    std::optional<std::string> payPlayerName_;
+    /// As the server holds them.
+    std::optional<std::string> payPlayerName_, payPhone_, mailBox_;
 
 private:
     void wireExplainPanel();

@@ -113,19 +113,6 @@ void ShopLayer::showItems() {
     buildTiles(prices);
 }
 
-void ShopLayer::onResponseShopBindInfo(const TpReqShopBindInfoAck& ack) {
-    if (isBound(ack.payPlayerName)) {
-        payPlayerName_ = RejectChinese(ack.payPlayerName);
-        get<Label>("nameBg/name").setText(*payPlayerName_);
-    }
-    if (isBound(ack.payPhone)) {
-        payPhone_ = ack.payPhone;
-        get<Label>("phoneNumBg/phone").setText(*payPhone_);
-    }
-    if (isBound(ack.mailBox))
-        mailBox_ = ack.mailBox;
-}
-
 void ShopLayer::onItemSelected(int position) {
     ShopBase::onItemSelected(position);
     if (const ItemBase* item = selectedItem())

@@ -8,7 +8,6 @@ namespace zq {
 
 struct RefreshItemBaseMsgAck;
 struct RequestBuyDaoJuAck;
-struct TpReqShopBindInfoAck;
 
 /// The shop of the game server: its items or a typed amount, paid at the address that the server answers with.
 class ShopLayer : public ShopBase {
@@ -25,7 +24,6 @@ private:
 
     void addListeners();
     void onResponseItems(const RefreshItemBaseMsgAck& ack);
-    void onResponseShopBindInfo(const TpReqShopBindInfoAck& ack);
     void onResponsePurchase(const RequestBuyDaoJuAck& ack);
 
     void showItems();
@@ -40,8 +38,6 @@ private:
     std::vector<ItemBase> goldItemList_;
     /// Once the amount field has been edited, it is bought in place of the selected item.
     bool isCorrect_ = false;
-    /// As the server holds them.
-    std::optional<std::string> payPhone_, mailBox_;
     std::optional<std::string> PayURL_;
 };
 
