@@ -4,6 +4,7 @@
 #include "app/language/FillText.h"
 #include "app/language/Language.h"
 #include "app/msg/TableMsgs.h"
+#include "app/widgets/Countdown.h"
 #include "app/zelqorix/common/KwUtils.h"
 #include "app/zelqorix/rummy/RmGameBaseView.h"
 #include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
@@ -272,13 +273,9 @@ void RmGameBaseView::openResultLayer(const std::vector<SimplePlayer>& players, i
 void RmGameBaseView::openStartScheduler(int seconds) {
     closeStartScheduler();
     cleanUI();
-    showNotice(fillText(Language::TIPS_RUMMY_START, seconds));
-    startScheduler_ = every(1, [this, seconds]() mutable {
-        if (--seconds > 0)
-            showNotice(fillText(Language::TIPS_RUMMY_START, seconds));
-        else
-            closeStartScheduler();
-    });
+    startScheduler_ = countDown(
+        *this, seconds, [this](int left) { showNotice(fillText(Language::TIPS_RUMMY_START, left)); },
+        [this] { closeStartScheduler(); });
 }
 
 void RmGameBaseView::closeStartScheduler() {

@@ -43,7 +43,7 @@ private:
     static void leaveTable();
 
     // The round: TpRoundFlow.cpp.
-    void goScheduleCountToStart(bool countDown, int milliseconds);
+    void goScheduleCountToStart(bool counting, int milliseconds);
     void showTurn(const PlayerOperationNotifyMsg& msg);
     void dealSeat(const PokerGameStartMsg& msg, std::size_t entry);
     void handOutCardAni(const std::vector<int>& playersPos);

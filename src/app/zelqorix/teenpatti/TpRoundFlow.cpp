@@ -7,6 +7,7 @@
 #include "app/language/Language.h"
 #include "app/msg/TableMsgs.h"
 #include "app/popMsg/PopMsg.h"
+#include "app/widgets/Countdown.h"
 #include "app/zelqorix/common/GamePlayerLayer.h"
 #include "app/zelqorix/common/KwUtils.h"
 #include "app/zelqorix/teenpatti/players/TpTablePlayerMy.h"
@@ -52,24 +53,19 @@ void TpGameBaseView::playerOperationNotify(const PlayerOperationNotifyMsg& msg) 
         showTurn(msg);
 }
 
-void TpGameBaseView::goScheduleCountToStart(bool countDown, int milliseconds) {
+void TpGameBaseView::goScheduleCountToStart(bool counting, int milliseconds) {
     cleanUI();
     auto& digits = gameCdBg_.get<Label>("txt_tips");
     gameCdBg_.setVisible(true);
-    gameCdBg_.get("waitForBg").setVisible(!countDown);
-    gameCdBg_.get("djsBg").setVisible(countDown);
-    digits.setVisible(countDown);
-    if (!countDown)
+    gameCdBg_.get("waitForBg").setVisible(!counting);
+    gameCdBg_.get("djsBg").setVisible(counting);
+    digits.setVisible(counting);
+    if (!counting)
         return;
 
-    int seconds = std::max(0, milliseconds / 1000);
-    digits.setText(std::to_string(seconds));
-    schedule_waitstart_ = every(1, [this, &digits, seconds]() mutable {
-        if (--seconds > 0)
-            return digits.setText(std::to_string(seconds));
-        gameCdBg_.setVisible(false);
-        schedule_waitstart_.cancel();
-    });
+    schedule_waitstart_ = countDown(
+        *this, std::max(0, milliseconds / 1000), [&digits](int seconds) { digits.setText(std::to_string(seconds)); },
+        [this] { gameCdBg_.setVisible(false); });
 }
 
 void TpGameBaseView::showTurn(const PlayerOperationNotifyMsg& msg) {

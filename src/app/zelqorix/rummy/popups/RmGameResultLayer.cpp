@@ -4,6 +4,7 @@
 #include "app/global/format/DisplayText.h"
 #include "app/global/format/Money.h"
 #include "app/global/format/Validators.h"
+#include "app/widgets/Countdown.h"
 #include "app/zelqorix/rummy/hand/RmCard.h"
 #include "app/zelqorix/rummy/model/RmUtils.h"
 #include "app/zelqorix/rummy/table/RmTableExits.h"
@@ -91,17 +92,12 @@ void RmGameResultLayer::refreshResultList() {
 }
 
 void RmGameResultLayer::startClock() {
-    showSeconds();
-    every(1, [this] {
-        if (--seconds_ > 0)
-            showSeconds();
-        else
-            removeFromParent();
-    });
-}
-
-void RmGameResultLayer::showSeconds() {
-    get<Label>("nextTips").setText(fmt::format("Next game start in {} seconds", seconds_));
+    countDown(
+        *this, seconds_,
+        [&tips = get<Label>("nextTips")](int seconds) {
+            tips.setText(fmt::format("Next game start in {} seconds", seconds));
+        },
+        [this] { removeFromParent(); });
 }
 
 } // namespace zq::rummy

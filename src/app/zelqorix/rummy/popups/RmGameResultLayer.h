@@ -18,7 +18,6 @@ private:
 
     void refreshResultList();
     void startClock();
-    void showSeconds();
 
     std::vector<SimplePlayer> players_;
     int seconds_;
