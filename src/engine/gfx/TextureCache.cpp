@@ -4,9 +4,14 @@
 #include "engine/core/Missing.h"
 #include "engine/io/Files.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <list>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace zq {
 namespace {
@@ -33,16 +38,51 @@ Frame decodeFrame(std::string_view bytes) {
     return image ? Frame::of(std::move(*image)) : Frame();
 }
 
-/// The texture is made on the loading thread too, so that it only has to be uploaded.
-std::future<Frame> decodeLater(std::string bytes) {
-    return std::async(std::launch::async, [bytes = std::move(bytes)] { return decodeFrame(bytes); });
-}
-
 Json readJson(Files& files, std::string_view path) {
     return parseJson(files.read(path).value_or("")).value_or(Json());
 }
 
 } // namespace
+
+/// A few threads that decode pictures for the cache's life, so that a layout of fifty pictures starts no fifty threads.
+/// The texture is made there too, ready to upload.
+class TextureCache::Decoders {
+public:
+    std::future<Frame> decode(std::string bytes) {
+        std::packaged_task<Frame()> task([bytes = std::move(bytes)] { return decodeFrame(bytes); });
+        std::future<Frame> frame = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            if (threads_.empty())
+                for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++i)
+                    threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return frame;
+    }
+
+private:
+    void work(std::stop_token stop) {
+        for (;;) {
+            std::packaged_task<Frame()> task;
+            {
+                std::unique_lock lock(mutex_);
+                if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }))
+                    return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::packaged_task<Frame()>> queue_;
+    /// Last, so that the threads stop before what they use goes.
+    std::vector<std::jthread> threads_;
+};
 
 struct TextureCache::State {
     ByName<Frame> textures;
@@ -66,7 +106,8 @@ struct TextureCache::State {
     }
 };
 
-TextureCache::TextureCache(Files& files) : files_(files), state_(std::make_unique<State>()) {}
+TextureCache::TextureCache(Files& files)
+    : files_(files), state_(std::make_unique<State>()), decoders_(std::make_unique<Decoders>()) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -129,13 +170,13 @@ void TextureCache::prefetch(std::string_view name) {
     auto bytes = files_.read(source.file);
     if (!bytes)
         return;
-    state_->prefetched.emplace(source.file, decodeLater(std::move(*bytes)));
+    state_->prefetched.emplace(source.file, decoders_->decode(std::move(*bytes)));
 }
 
 Subscription TextureCache::loadAsync(std::string_view path, std::function<void(const Frame&)> done) {
     auto callback = std::make_shared<decltype(done)>(std::move(done));
     auto bytes = state_->textures.contains(path) ? std::string() : files_.read(path).value_or("");
-    state_->loads.push_back({std::string(path), decodeLater(std::move(bytes)), callback});
+    state_->loads.push_back({std::string(path), decoders_->decode(std::move(bytes)), callback});
     return Subscription([callback] { *callback = nullptr; });
 }
 

@@ -38,9 +38,11 @@ public:
 
 private:
     struct State;
+    class Decoders;
 
     Files& files_;
     std::unique_ptr<State> state_;
+    std::unique_ptr<Decoders> decoders_;
 };
 
 TextureCache& textures();
