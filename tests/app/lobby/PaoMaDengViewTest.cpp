@@ -46,5 +46,16 @@ TEST_F(Marquee, ATablePlaysEachMessageAsOftenAsItAsks) {
     EXPECT_EQ(label.text(), "");
 }
 
+TEST_F(Marquee, AMessageWithTheTextAlreadyShownGoesOnFromWhereItIs) {
+    view.setParentType(PaoMaDengView::ParentType::gameScene);
+    receive(ScrollMsg{.msg = "same", .loopNum = 1});
+    for (int frame = 0; frame < 50; ++frame)
+        app.advance();
+    const float x = label.position().x;
+    receive(ScrollMsg{.msg = "same", .loopNum = 1, .removeAllPreviousMsg = 1});
+    app.advance();
+    EXPECT_EQ(label.position().x, x - 1);
+}
+
 } // namespace
 } // namespace zq
