@@ -2,6 +2,7 @@
 
 import hashlib
 import json
+import math
 import subprocess
 import sys
 import tempfile
@@ -105,14 +106,26 @@ class BuildTest(unittest.TestCase):
             f"wusk/res/{path.name}|{hashlib.md5(path.read_bytes()).hexdigest()}|{path.stat().st_size}"
             for path in sorted(self.res.iterdir())])
 
-    def test_a_loop_has_its_length_and_meets_itself_in_silence(self):
+    def samples(self, name):
+        with wave.open(str(self.res / name)) as file:
+            return file.getframerate(), memoryview(file.readframes(file.getnframes())).cast("h").tolist()
+
+    def test_a_loop_has_its_length_and_goes_on_across_its_seam(self):
         notes = [{"voice": "drone", "pitch": "A3", "at": 0.3, "length": 0.5}]
         self.succeed({"a.sound.json": {"format": "wav", "loop": 0.5, "peak": 0.5, "notes": notes}})
-        with wave.open(str(self.res / "a.wav")) as file:
-            self.assertEqual(file.getnframes(), file.getframerate() // 2)
-            samples = memoryview(file.readframes(file.getnframes())).cast("h")
-        self.assertEqual((samples[0], samples[-1]), (0, 0))
+        rate, samples = self.samples("a.wav")
+        self.assertEqual(len(samples), rate // 2)
         self.assertGreater(max(samples[:2000]), 1000, "the note's tail wraps round to the start")
+        # The drone is at full strength there: no fade, and no step bigger than those beside the seam.
+        window = rate // 50
+
+        def level(part):
+            return math.sqrt(sum(sample * sample for sample in part) / len(part))
+        before, last, first = samples[-2 * window:-window], samples[-window:], samples[:window]
+        self.assertGreater(level(last), 0.8 * level(before))
+        self.assertGreater(level(first), 0.8 * level(last))
+        steps = [abs(b - a) for a, b in zip(samples, samples[1:])]
+        self.assertLessEqual(abs(samples[0] - samples[-1]), max(steps[:window] + steps[-window:]))
 
 
 if __name__ == "__main__":

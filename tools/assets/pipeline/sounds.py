@@ -73,11 +73,11 @@ def _reverberate(dry, amount):
 
 
 def _close_loop(track, count):
+    """What rings past the end goes on from the start, so the seam is as smooth as any other moment."""
     loop = [0.0] * count
     for start in range(0, len(track), count):
         _mix_into(loop, 0, track[start:start + count], 1)
-    # Some decoders put a little silence at the seam; meet it at zero.
-    return _fade(loop, 0.004, 0.04)
+    return loop
 
 
 def _synthesise(recipe):
