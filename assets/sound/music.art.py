@@ -25,7 +25,7 @@ def rummy():
     loop.melody("pluck", "N, R G - - - | R G M - G - | R - N, R S - | - - . . . .", gain=0.55, ring=1.2)
     loop.melody("flute", "G - M D N - | S' - - - N D | P - - M G - | R - G - - .", 24, 0.28, 0.15)
     loop.melody("pluck", "M D N - D P | M - G - R G | N, - R - S - | - - . . . .", 48, 0.55, 1.2)
-    return loop.recipe(peak=0.24)
+    return loop.recipe()
 
 
 def teen_patti():
@@ -37,7 +37,7 @@ def teen_patti():
     loop.melody("pluck", "S - g R S - N, S | g - m P - - . . | P d P m g - R g | R S N, R S - . .", gain=0.6, ring=0.7)
     loop.melody("flute", "P - - d N - S' - | S' - N d P - - . | m - P d P - m g | R - g m P - - .", 32, 0.32, 0.1)
     loop.melody("pluck", "S' N d P d - P m | P - m g m - g R | S - g R S - N, S | R g R N, S - . .", 64, 0.6, 0.7)
-    return loop.recipe(peak=0.27)
+    return loop.recipe()
 
 
 def sources():

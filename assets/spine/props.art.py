@@ -1,7 +1,7 @@
 """The props that players throw at each other. "animation1" is the flight and "animation2" the landing."""
 
 from artlib.motion import Layer, swing
-from artlib.music import note
+from artlib.music import EFFECT_LEVEL, note
 from artlib.palette import GOLD, GOLD_FILL, PURPLE_FILL
 from artlib.suits import suit
 from artlib.svg import (around, centred, circle, ellipse, group, line, linear, mirrored, path, polar, radial, rect,
@@ -96,7 +96,7 @@ def sources():
         flight, landing, sound = draw()
         yield f"{icons}prop_{item}.svg", centred(ICON, ICON, tile(PURPLE_FILL, stroke=GOLD + "A0", stroke_width=1.5),
                                                  group(flight[0].art, scale=0.9))
-        yield f"{name}/{name}.sound.json", {"peak": 0.45, "reverb": 0.2, "notes": sound}
+        yield f"{name}/{name}.sound.json", {"level": EFFECT_LEVEL, "reverb": 0.2, "notes": sound}
         bones, clips = [], {}
         for clip, duration, layers in (("animation1", FLIGHT, flight), ("animation2", LANDING, landing)):
             for layer in layers:

@@ -127,6 +127,18 @@ class BuildTest(unittest.TestCase):
         steps = [abs(b - a) for a, b in zip(samples, samples[1:])]
         self.assertLessEqual(abs(samples[0] - samples[-1]), max(steps[:window] + steps[-window:]))
 
+    def test_a_level_sets_the_loudness_under_the_peak(self):
+        # A 997 Hz tone that dies away four times over its second. Its loudest tenth of a second is its first,
+        # 4.63 dB under its peak as loudness meters weigh it (a full-scale sine reads -3.01).
+        tone = [{"voice": "sine", "pitch": 997, "length": 1}]
+        self.succeed({"soft.sound.json": {"format": "wav", "level": -30, "notes": tone},
+                      "capped.sound.json": {"format": "wav", "level": -3, "peak": 0.6, "notes": tone}})
+
+        def peak(name):
+            return max(map(abs, self.samples(name)[1])) / 32767
+        self.assertAlmostEqual(peak("soft.wav"), 10 ** ((-30 + 4.63) / 20), delta=0.0015)
+        self.assertAlmostEqual(peak("capped.wav"), 0.6, delta=0.0001)
+
 
 if __name__ == "__main__":
     unittest.main()

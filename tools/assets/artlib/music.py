@@ -1,5 +1,9 @@
 """Writes sound recipes: single notes, and loops of drone, tabla and melody in sargam."""
 
+# Loudness in dB (see the recipes' `level`): every effect the same, and the music's loudest moment below them.
+EFFECT_LEVEL = -22
+MUSIC_LEVEL = -26
+
 _SWARAS = "SrRgGmMPdDnN"
 # The strokes of the two drums: (voice, pitch as a multiple of the tonic, glide, seconds, gain).
 _GE = ("drum", 0.25, 1.3, 0.4, 0.55)
@@ -59,5 +63,5 @@ class Loop:
                 pitch = self._tonic * ratio
                 self._notes.append(note(voice, pitch, index * self._step, length, level * gain, pitch * glide))
 
-    def recipe(self, peak=0.3):
-        return {"loop": round(self._steps * self._step, 4), "peak": peak, "reverb": 0.55, "notes": self._notes}
+    def recipe(self):
+        return {"loop": round(self._steps * self._step, 4), "level": MUSIC_LEVEL, "reverb": 0.55, "notes": self._notes}

@@ -2,10 +2,12 @@
 
 import functools
 import io
+import math
 import re
 import struct
 import tempfile
 import wave
+from itertools import accumulate
 from operator import add
 from pathlib import Path
 
@@ -21,8 +23,9 @@ _PITCH = c.expect('a frequency or a note such as "C#5"',
                   lambda value: (c.is_number(value) and value > 0) or _NOTE_NAME.fullmatch(str(value)))
 _NOTE = c.record({"voice": c.one_of(*VOICES), "at": c.length, "length": c.between(0.002, 30), "pitch": _PITCH,
                   "to": _PITCH, "gain": c.length}, required=["voice", "length", "pitch"])
-check_recipe = c.record({"notes": c.list_of(_NOTE), "peak": c.between(0, 1), "reverb": c.between(0, 1),
-                         "loop": c.positive, "format": c.one_of("mp3", "wav"), "comment": c.text}, required=["notes"])
+check_recipe = c.record({"notes": c.list_of(_NOTE), "peak": c.between(0, 1), "level": c.between(-60, 0),
+                         "reverb": c.between(0, 1), "loop": c.positive, "format": c.one_of("mp3", "wav"),
+                         "comment": c.text}, required=["notes"])
 
 _ECHO_SECONDS = (0.0297, 0.0371, 0.0411, 0.0437, 0.0671, 0.0893)
 _REVERB_SECONDS = 1.1
@@ -80,6 +83,42 @@ def _close_loop(track, count):
     return loop
 
 
+def _biquad(samples, b0, b1, b2, a1, a2):
+    out, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in samples:
+        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def _weighting_stages():
+    """How loudness meters weigh frequencies, as the ear does: +4 dB above 1.7 kHz, and a high-pass at 38 Hz."""
+    gain, q, corner = 10 ** (3.999843853973347 / 20), 0.7071752369554196, 1681.974450955533
+    k = math.tan(math.pi * corner / RATE)
+    band, norm = gain ** 0.4996667741545416, 1 + k / q + k * k
+    shelf = ((gain + band * k / q + k * k) / norm, 2 * (k * k - gain) / norm, (gain - band * k / q + k * k) / norm,
+             2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm)
+    q, corner = 0.5003270373238773, 38.13547087602444
+    k = math.tan(math.pi * corner / RATE)
+    norm = 1 + k / q + k * k
+    return shelf, (1, -2, 1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm)
+
+
+_LOUDNESS_WINDOW = 0.1
+
+
+def _loudness(samples, looped=False):
+    """In dB, of the loudest tenth of a second; across a loop's seam too."""
+    window = _count(_LOUDNESS_WINDOW)
+    samples = samples + (samples[:window] if looped else [0.0] * window)
+    for stage in _weighting_stages():
+        samples = _biquad(samples, *stage)
+    sums = [0.0, *accumulate(x * x for x in samples)]
+    loudest = max(sums[i + window] - sums[i] for i in range(0, max(1, len(samples) - window + 1), _count(0.005)))
+    return -0.691 + 10 * math.log10(loudest / window) if loudest > 0 else -math.inf
+
+
 def _synthesise(recipe):
     track = [0.0]
     for note in recipe["notes"]:
@@ -90,7 +129,11 @@ def _synthesise(recipe):
         track = _reverberate(track, recipe["reverb"])
     if "loop" in recipe:
         track = _close_loop(track, _count(recipe["loop"]))
-    scale = 32767 * recipe.get("peak", 0.5) / (max(map(abs, track)) or 1)
+    scale = recipe.get("peak", 0.5) / (max(map(abs, track)) or 1)
+    if "level" in recipe:
+        # `peak` stays the ceiling.
+        scale = min(scale, 10 ** ((recipe["level"] - _loudness(track, "loop" in recipe)) / 20))
+    scale *= 32767
     return struct.pack(f"<{len(track)}h", *(round(sample * scale) for sample in track))
 
 
