@@ -17,9 +17,9 @@ def sources():
             *clink(0.49, 2700, 0.5)]},
         "countDown": {"level": EFFECT_LEVEL, "loop": 1, "notes": [
             note("marimba", "E6", 0, 0.07), note("marimba", "B5", 0.5, 0.07, 0.7)]},
-        # These two play together: a shower of chips under a fanfare.
+        # These two play together: a shower of chips under a fanfare, both from the first moment.
         "sound_show_won": {"level": EFFECT_LEVEL - 4, "reverb": 0.2, "notes": [
-            part for i in range(16) for part in clink(0.45 + 0.06 * i, 2600 + 230 * (i * 7 % 6), 1 - i / 24)]},
+            part for i in range(16) for part in clink(0.06 * i, 2600 + 230 * (i * 7 % 6), 1 - i / 24)]},
         "sound_sideshow_youwin": {"level": EFFECT_LEVEL, "reverb": 0.4, "notes": [
             *chime("pluck", "C#5 G#5 C#6 D#6 G#6", 0.1, 0.7), note("bell", "C#6", 0.5, 1.2, 0.5)]},
     }

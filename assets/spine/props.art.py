@@ -44,7 +44,10 @@ def cheers():
                Layer("right", group(left, scale=(-1, 1)), x=[[t, -x, *ease] for t, x, *ease in slide], opacity=vanish(1.6, 2)),
                Layer("splash", splash, pivot=(0, -24), scale=[[0.24, 0], [0.5, 1, "out"], [0.79, 1.1], [0.8, 0], [1.1, 1.2, "out"]],
                      opacity=[[0.5, 255], [0.79, 0], [0.8, 255], [1.1, 255], [1.4, 0]])]
-    sound = [note("metal", pitch, at, 0.5, gain) for at, gain in ((0.25, 1), (0.8, 0.7)) for pitch in (2350, 2790)]
+    # The mugs swing together and clink as they meet, twice.
+    swings = [note("swish", 1600, at, 0.25, gain, 2600) for at, gain in ((0, 0.5), (0.55, 0.3))]
+    clinks = [note("metal", pitch, at, 0.5, gain) for at, gain in ((0.25, 1), (0.8, 0.7)) for pitch in (2350, 2790)]
+    sound = swings + clinks
     return [Layer("mug", group(mug, at=(5, 3)), rotation=swing(-12, 12, FLIGHT, 2))], landing, sound
 
 
