@@ -8,13 +8,14 @@
 #include "app/msg/msg_cmd_map.h"
 #include "app/msg/msg_map.h"
 #include "engine/core/Log.h"
-#include "support/WireWriter.h"
+#include "msg/ClientWire.h"
 
 #include <gmock/gmock.h>
 
 namespace zq {
 namespace {
 
+using test::peer;
 using test::WireHeader;
 using test::WireWriter;
 using testing::ElementsAre;
@@ -23,27 +24,8 @@ using testing::HasSubstr;
 constexpr std::string_view kParaClass = "com.vorbek.base.domain.SystemConfigPara";
 constexpr std::string_view kUnknownClass = "com.vorbek.base.domain.Prize";
 
-template <class T>
-WireWriter peer(const WireHeader& header = {}) {
-    return WireWriter(static_cast<int>(T::m_cmd), header);
-}
-
-class Codec : public testing::Test {
+class Codec : public testing::Test, protected test::ClientWire {
 protected:
-    std::optional<Message> receive(const WireWriter& writer) {
-        return MsgUtil::deSerializeMsgObg(MsgObj(writer.frame()), settings);
-    }
-    template <class T>
-    T read(const WireWriter& writer) {
-        return *receive(writer).value().as<T>();
-    }
-    /// Empty when the message is refused.
-    Bytes write(const Message& message) {
-        const auto frame = MsgUtil::serializeMsgObg(message, settings, 0);
-        return frame ? Bytes(frame->bytes().begin(), frame->bytes().end()) : Bytes{};
-    }
-
-    WireSettings settings{.headerKey = WireHeader{}.key};
     std::string log;
     Subscription logging = redirectLog([this](std::string_view line) { log += line; });
 };

@@ -1,4 +1,3 @@
-#include "app/msg/MsgUtil.h"
 #include "app/msg/legacy/ClubAdminMsgs.h"
 #include "app/msg/legacy/ClubFlowerMsgs.h"
 #include "app/msg/legacy/ClubLedgerMsgs.h"
@@ -10,7 +9,7 @@
 #include "app/msg/legacy/MatchMsgs.h"
 #include "app/msg/legacy/PaiGowMsgs.h"
 #include "app/msg/legacy/PointsMallMsgs.h"
-#include "support/WireWriter.h"
+#include "msg/ClientWire.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,10 @@
 namespace zq {
 namespace {
 
+using test::peer;
 using test::WireHeader;
 using test::WireWriter;
 
-const WireSettings kSettings{.headerKey = WireHeader{}.key};
 const std::string kClub = "com.vorbek.quvex.domain.";
 const std::string kBase = "com.vorbek.base.domain.";
 const std::string kPaiGow = "com.vorbek.quvex.paigow.";
@@ -31,23 +30,10 @@ constexpr std::int64_t kWideId = -0x1122334455667788;
 constexpr double kTime = 12.5;
 constexpr auto kTimeBits = std::bit_cast<std::int64_t>(kTime);
 
-template <class T>
-WireWriter peer(const WireHeader& header = {}) {
-    return WireWriter(static_cast<int>(T::m_cmd), header);
-}
+const test::ClientWire kWire;
 
 Message receive(const WireWriter& writer) {
-    return MsgUtil::deSerializeMsgObg(MsgObj(writer.frame()), kSettings).value();
-}
-
-template <class T>
-T read(const WireWriter& writer) {
-    return *receive(writer).as<T>();
-}
-
-Bytes write(const Message& message) {
-    const MsgObj frame = MsgUtil::serializeMsgObg(message, kSettings, 0).value();
-    return {frame.bytes().begin(), frame.bytes().end()};
+    return kWire.receive(writer).value();
 }
 
 /// A message, and the bytes that the server writes for it.
@@ -59,8 +45,8 @@ struct Vector {
 void expectBothWays(std::initializer_list<Vector> vectors) {
     for (const auto& [message, bytes] : vectors) {
         SCOPED_TRACE(cmdLabel(message.cmd()));
-        EXPECT_EQ(write(message), bytes.frame());
-        EXPECT_EQ(write(receive(bytes)), bytes.frame());
+        EXPECT_EQ(kWire.write(message), bytes.frame());
+        EXPECT_EQ(kWire.write(receive(bytes)), bytes.frame());
     }
 }
 
@@ -128,7 +114,7 @@ TEST(LegacyWire, AMatchStartLeavesItsLocalFieldsOffTheWire) {
         {{MatchGameStart{.myTablePos = 2, .players = {seat}, .rank = 3, .promotionInfo = 4, .isHideHandCards = 1},
           bytes}});
 
-    const MatchPlayerInfo received = read<MatchGameStart>(bytes).players.at(0);
+    const MatchPlayerInfo received = kWire.read<MatchGameStart>(bytes).players.at(0);
     EXPECT_EQ(std::tuple(received.gameState, received.inTable, received.gold), std::tuple(2, 1, 99));
 }
 
@@ -183,7 +169,7 @@ TEST(LegacyWire, AnApplicationsStatusIsSplitOnReadingOnly) {
         auto bytes = peer<ShowApplyListMsgAck>().ints({0, 1, 10}).list(1, kClub + "ClubApply");
         bytes.int64(kWideId).zeros(3).int64(kTimeBits).ints({c.word}).text("face").text("search").zeros(3);
 
-        ShowApplyListMsgAck ack = read<ShowApplyListMsgAck>(bytes);
+        ShowApplyListMsgAck ack = kWire.read<ShowApplyListMsgAck>(bytes);
         ClubApply& row = ack.applyList.at(0);
         EXPECT_EQ(row.applyType, c.applyType);
         EXPECT_EQ(row.status, c.status);
@@ -191,7 +177,7 @@ TEST(LegacyWire, AnApplicationsStatusIsSplitOnReadingOnly) {
 
         row.status = c.word;
         row.applyType = 9;
-        EXPECT_EQ(write(ack), bytes.frame());
+        EXPECT_EQ(kWire.write(ack), bytes.frame());
     }
 }
 
