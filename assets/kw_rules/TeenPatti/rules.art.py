@@ -4,6 +4,7 @@ from artlib.examples import draw_example
 
 WIDTH = 976
 CARD_SCALE = 0.64
+FADE, TOP_FADE = 48, 24
 
 INTRO = ("Up to five players put the boot into the pot and are dealt three cards each, face down. They bet in turn. "
          "The last player left in the round, or the one with the better hand at the show, wins the pot.")
@@ -77,15 +78,22 @@ def sources():
     for _, _, words in HANDS + VARIANTS:
         yield picture_name(words) + ".svg", draw_example(words, CARD_SCALE)
 
-    page = [paragraph(INTRO),
+    page = [{"size": [WIDTH, TOP_FADE - 8]}, paragraph(INTRO),
             heading("Hands, from best to worst"), *in_pairs(HANDS), paragraph(TIES),
             heading("Your moves"), *(term(*move) for move in MOVES),
             heading("Table limits"), *(term(*limit) for limit in LIMITS),
-            heading("Variants"), *in_pairs(VARIANTS)]
+            heading("Variants"), *in_pairs(VARIANTS),
+            # Room for the first and last rows to clear the fades.
+            {"size": [WIDTH, FADE - 8]}]
     panel = {"style": "popup", "name": "contentBg", "size": [WIDTH + 80, 656], "children": [
         {"style": "popupTitle", "text": "How to Play Teen Patti"},
         {"style": "popupRule"},
         {"style": "closeButton", "name": "btnClose"},
         {"type": "listView", "name": "listview", "size": [WIDTH, 528], "pos": ["50%", 288], "gap": 8, "scrollBar": False,
-         "children": page}]}
+         "children": page},
+        # The page fades out at its edges, so that a cut line reads as more to scroll to.
+        {"type": "panel", "size": [WIDTH, TOP_FADE], "anchor": [0.5, 1], "pos": ["50%", 552],
+         "skin": {"fill": ["#2E1D63", "#2D1D6100"]}},
+        {"type": "panel", "size": [WIDTH, FADE], "anchor": [0.5, 0], "pos": ["50%", 24],
+         "skin": {"fill": ["#1E124500", "#1D1142"]}}]}
     yield "TeenPattiRulesLayer.layout.json", {"children": [{"style": "mask", "name": "bg", "children": [panel]}]}
