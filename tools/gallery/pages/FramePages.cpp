@@ -3,6 +3,7 @@
 #include "app/global/Notices.h"
 #include "app/global/ui/WaitLoading.h"
 #include "app/language/Language.h"
+#include "app/lobby/LobbyScene.h"
 #include "app/msg/LobbyMsgs.h"
 #include "app/msg/PrivateRoomMsgs.h"
 #include "app/popMsg/LoadingView.h"
@@ -27,6 +28,16 @@ constexpr auto kLongText = "The tables close for maintenance on Sunday from 03:0
                            "Your balance and your bonuses are not affected. Withdrawals that you ask for during this "
                            "hour are handled as soon as we are back.";
 
+/// Boxes, toasts and waits as a player meets them: over the lobby.
+Page overLobby(std::string name, std::function<void()> open) {
+    return {std::move(name), [open](AppDriver& app) {
+                app.show<LobbyScene>();
+                app.settle();
+                open();
+                app.settle();
+            }};
+}
+
 } // namespace
 
 Page overRoom(std::string name, std::function<void(AppDriver&)> open) {
@@ -43,17 +54,16 @@ void addFramePages(Pages& pages) {
                          app.show<Layout>("kit/Showcase.csb");
                          app.advance(0.45);
                      }});
-    pages.push_back(overRoom("toast", [](AppDriver&) { ShowToastMsg(Language::COPY_SUCCEED); }));
-    pages.push_back(overRoom("box-confirm", [](AppDriver&) { ShowConfirmBox(Language::TIPS_NETEORRN); }));
-    pages.push_back(overRoom("box-confirm-cancel", [](AppDriver&) { ShowConfirmCancelBox(Language::isExitGame); }));
-    pages.push_back(overRoom("loading", [](AppDriver&) { LoadingView::open(); }));
-    pages.push_back(overRoom("toast-long", [](AppDriver&) { ShowToastMsg(kLongText); }));
-    pages.push_back(overRoom(
-        "box-forced", [](AppDriver&) { ShowForceConfirmBox(Language::other_login, {.closeBtnVisible = false}); }));
-    pages.push_back(overRoom("wait-loading", [](AppDriver&) { showWaitLoading(); }));
+    pages.push_back(overLobby("toast", [] { ShowToastMsg(Language::COPY_SUCCEED); }));
+    pages.push_back(overLobby("box-confirm", [] { ShowConfirmBox(Language::TIPS_NETEORRN); }));
+    pages.push_back(overLobby("box-confirm-cancel", [] { ShowConfirmCancelBox(Language::isExitGame); }));
+    pages.push_back(overLobby("loading", [] { LoadingView::open(); }));
+    pages.push_back(overLobby("toast-long", [] { ShowToastMsg(kLongText); }));
     pages.push_back(
-        overRoom("mail", [](AppDriver&) { showMailPopView({.title = "Planned maintenance", .content = kLongText}); }));
-    pages.push_back(overRoom("club-invite", [](AppDriver&) { createClubInvitePopView({.srcPlayerIndex = 20004821}); }));
+        overLobby("box-forced", [] { ShowForceConfirmBox(Language::other_login, {.closeBtnVisible = false}); }));
+    pages.push_back(overLobby("wait-loading", [] { showWaitLoading(); }));
+    pages.push_back(overLobby("mail", [] { showMailPopView({.title = "Planned maintenance", .content = kLongText}); }));
+    pages.push_back(overLobby("club-invite", [] { createClubInvitePopView({.srcPlayerIndex = 20004821}); }));
 }
 
 } // namespace zq
