@@ -8,12 +8,20 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zq {
 namespace {
 
-constexpr auto kFallbackFont = "fonts/fallback.ttf";
+struct Fallback {
+    const char* file;
+    /// An ISO 15924 code, for the scripts whose letters join or reorder.
+    const char* script;
+};
+
+/// Tried in order for what the face lacks: Chinese, then Hindi and Marathi.
+constexpr std::array kFallbacks{Fallback{"fonts/fallback.ttf", nullptr}, Fallback{"fonts/devanagari.ttf", "Deva"}};
 constexpr float kPointsPerInch = 72;
 
 /// Resizing the window asks for every face anew at each step.
@@ -65,6 +73,18 @@ Fonts::Font* Fonts::open(const Face& face) {
     return entry->second.get();
 }
 
+Fonts::Font* Fonts::fallbackFor(char32_t code, const Face& face) {
+    for (const auto& [file, script] : kFallbacks) {
+        Font* fallback = open({file, face.size, face.density});
+        if (!fallback || !fallback->has(code))
+            continue;
+        if (script)
+            TTF_SetFontScriptName(fallback->handle.get(), script);
+        return fallback;
+    }
+    return nullptr;
+}
+
 std::vector<Fonts::Run> Fonts::splitIntoRuns(std::string_view line, const Face& face) {
     if (open_.size() > kMaxOpenFonts)
         clear();
@@ -80,11 +100,11 @@ std::vector<Fonts::Run> Fonts::splitIntoRuns(std::string_view line, const Face& 
         } else if (code == U'\uFFFD') {
             character = "?";
         } else if (code > 0x7F && !primary->has(code)) {
-            Font* fallback = open({kFallbackFont, face.size, face.density});
-            if (fallback && fallback->has(code))
-                font = fallback;
-            else
+            font = fallbackFor(code, face);
+            if (!font) {
+                font = primary;
                 reportMissing("glyph", fmt::format("U+{:04X}", static_cast<unsigned>(code)));
+            }
         }
         if (runs.empty() || runs.back().font != font)
             runs.push_back({font});

@@ -9,7 +9,7 @@ namespace zq {
 
 class Files;
 
-/// Measures and rasterises single lines. What a font lacks is taken from the fallback font.
+/// Measures and rasterises single lines. What a font lacks is taken from the first fallback font that has it.
 class Fonts {
 public:
     /// A font file at a size in design units, for a screen of so many pixels per unit.
@@ -36,6 +36,7 @@ private:
     };
 
     Font* open(const Face& face);
+    Font* fallbackFor(char32_t code, const Face& face);
     std::vector<Run> splitIntoRuns(std::string_view line, const Face& face);
 
     Files& files_;

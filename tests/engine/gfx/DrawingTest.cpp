@@ -52,7 +52,8 @@ TEST_F(DrawingTest, ARadialTimerSweepsFromTheTopEitherWay) {
 TEST_F(DrawingTest, TextStaysInsideItsBoxInEveryOverflowMode) {
     constexpr Size kBox{160, 60};
     for (const Overflow overflow : {Overflow::Wrap, Overflow::Shrink, Overflow::Ellipsis}) {
-        for (const std::string& text : {std::string("Withdraw ₹1,00,000 提现 to your bank"), std::string(500, 'W')}) {
+        for (const std::string& text :
+             {std::string("Withdraw ₹1,00,000 提现 निकासी to your bank"), std::string(500, 'W')}) {
             Label label(text, {.overflow = overflow});
             label.setSize(kBox);
             EXPECT_THAT(label.textSize().width, testing::AllOf(testing::Gt(100), testing::Le(kBox.width))) << text;
