@@ -13,6 +13,9 @@ namespace {
 /// In place of `MyApp`, which would seed the generator anew.
 constinit Service<AppBase> g_app;
 
+/// A toast stays two seconds and takes half a second to leave.
+constexpr double kToastSeconds = 2.6;
+
 } // namespace
 
 AppDriver::AppDriver(std::string_view settings, const DriverOptions& options) : Driver(options) {
@@ -40,6 +43,12 @@ ClientDriver::ClientDriver(std::string_view settings, const DriverOptions& optio
 
 std::string AppDriver::toast() const {
     return shows("tipBg/tipLabel") ? text("tipBg/tipLabel") : "";
+}
+
+std::string AppDriver::takeToast() {
+    std::string text = toast();
+    advance(kToastSeconds);
+    return text;
 }
 
 std::string AppDriver::boxText() const {

@@ -16,6 +16,8 @@ public:
 
     /// The text of the toast, or of the frontmost message box; empty when there is none.
     [[nodiscard]] std::string toast() const;
+    /// The same, once the toast has gone again, so that the next one can show.
+    std::string takeToast();
     [[nodiscard]] std::string boxText() const;
 
 protected:

@@ -21,13 +21,6 @@ struct CashierFixture : testing::Test {
         app.settle();
     }
 
-    /// The toast's text, once it has gone and made room for the next.
-    std::string takeToast() {
-        std::string text = app.toast();
-        app.advance(2.6);
-        return text;
-    }
-
     std::vector<Node*> rows(std::string_view list = "Listview") { return app.get<ListView>(list).items(); }
 
     /// The texts of one cell of every row.

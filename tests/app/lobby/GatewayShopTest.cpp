@@ -153,14 +153,14 @@ TEST_F(BindPhone, ItStoresOnlyANameWithTenDigitsAndIgnoresTheCode) {
         app.type("nameValue", name);
         app.type("phoneValue", phone);
         app.tap("btnConfirm");
-        EXPECT_EQ(takeToast(), "Please bind your information") << name << phone;
+        EXPECT_EQ(app.takeToast(), "Please bind your information") << name << phone;
     }
     EXPECT_FALSE(store().contains("userName"));
 
     PayerDetails{"Asha", "90000-0001"}.save();
     open();
     app.tap("btnConfirm");
-    EXPECT_EQ(takeToast(), "Please bind your information");
+    EXPECT_EQ(app.takeToast(), "Please bind your information");
 
     app.type("phoneValue", "9000000001");
     app.tap("btnConfirm");
@@ -172,10 +172,10 @@ TEST_F(BindPhone, ItStoresOnlyANameWithTenDigitsAndIgnoresTheCode) {
 TEST_F(BindPhone, TheCodeButtonAsksAndThenCountsDownFromTheAnswer) {
     open();
     app.tap("btnGetOTP");
-    EXPECT_EQ(takeToast(), Language::INPUT_TIPS2);
+    EXPECT_EQ(app.takeToast(), Language::INPUT_TIPS2);
     app.type("phoneValue", "900000000");
     app.tap("btnGetOTP");
-    EXPECT_EQ(takeToast(), Language::Illegal_Phone);
+    EXPECT_EQ(app.takeToast(), Language::Illegal_Phone);
     EXPECT_THAT(link.all(), IsEmpty());
 
     app.type("phoneValue", "9000000001");

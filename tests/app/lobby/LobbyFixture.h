@@ -19,12 +19,6 @@ struct LobbyFixture : testing::Test {
         app.tap(name);
         app.settle();
     }
-    /// The toast's text; the toast then ends, so that the next one can show.
-    std::string takeToast() {
-        const std::string text = app.toast();
-        app.advance(3);
-        return text;
-    }
     static void signIn(std::string name = "Asha", int headImg = 3) {
         GamePlayerVO player{.playerName = std::move(name), .headImg = headImg};
         player.playerIndex = 4821;

@@ -154,7 +154,7 @@ TEST_F(Lobby, AnAccountSwitchIsAnnouncedOnce) {
     enter();
     EXPECT_EQ(app.toast(), "");
     app.settle();
-    EXPECT_EQ(takeToast(), Language::SWITCH_SUCCEED);
+    EXPECT_EQ(app.takeToast(), Language::SWITCH_SUCCEED);
     enter();
     app.settle();
     EXPECT_EQ(app.toast(), "");

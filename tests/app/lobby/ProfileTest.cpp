@@ -66,12 +66,12 @@ TEST_F(Profile, OnlyTheServersConsentChangesTheAvatar) {
     EXPECT_EQ(link.last<UpdatePlayerInfoMsg>().headImg, 5);
 
     receive(UpdatePlayerInfoMsgAck{.result = 0, .headImg = 5});
-    EXPECT_EQ(takeToast(), Language::UPDATEPLAYERINFO_FAILD);
+    EXPECT_EQ(app.takeToast(), Language::UPDATEPLAYERINFO_FAILD);
     EXPECT_EQ(g_gameGlobal->getMyselfInfo().headImg, 3);
     EXPECT_TRUE(canSubmit());
 
     receive(UpdatePlayerInfoMsgAck{.result = 2, .headImg = 5});
-    EXPECT_EQ(takeToast(), Language::UPDATEPLAYERINFO_SUCCEED);
+    EXPECT_EQ(app.takeToast(), Language::UPDATEPLAYERINFO_SUCCEED);
     EXPECT_EQ(g_gameGlobal->getMyselfInfo().headImg, 5);
     EXPECT_FALSE(canSubmit());
     EXPECT_THAT(marked(), ElementsAre(5));

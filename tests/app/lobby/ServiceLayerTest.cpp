@@ -81,7 +81,7 @@ TEST_F(SupportChat, ABubbleGrowsToHoldItsText) {
 TEST_F(SupportChat, AMessageIsSentUnchangedAndHoldsTheButtonForSixSeconds) {
     openWith({});
     submit("");
-    EXPECT_EQ(takeToast(), Language::INPUT_TIP_CUSTOMER);
+    EXPECT_EQ(app.takeToast(), Language::INPUT_TIP_CUSTOMER);
 
     submit(" \n");
     EXPECT_EQ(link.last<CustomerSendMas>().content, " \n");

@@ -90,7 +90,7 @@ TEST_F(ServerShop, ATypedAmountIsBoughtInWholeRupeesWhicheverTileIsLit) {
     openStocked();
     EXPECT_EQ(afterTyping("."), "");
     app.tap("btnConfirm");
-    EXPECT_EQ(takeToast(), Language::CHOOSE_ONEGOODS);
+    EXPECT_EQ(app.takeToast(), Language::CHOOSE_ONEGOODS);
 
     EXPECT_EQ(afterTyping("12.5"), "12");
     app.tap(tiles().at(1)->get("bg"));
@@ -178,7 +178,7 @@ TEST_F(ServerShop, ThePurchaseAnswerOpensAPaymentAddressOrSaysWhyNot) {
         app.openedUrls = {};
         receive(RequestBuyDaoJuAck{.otherstr = test.otherstr, .result = test.result, .payUrl = test.payUrl});
         EXPECT_EQ(app.openedUrls.empty() ? "" : app.openedUrls.back(), test.opened);
-        EXPECT_EQ(takeToast(), test.toast);
+        EXPECT_EQ(app.takeToast(), test.toast);
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(WithdrawLists, OnlyARejectedOrFailedOrderSaysThatItFailed) {
         const auto& button = rows()[0]->get<Button>("status");
         EXPECT_EQ(button.visible() ? button.text() : "", test.text);
         app.tapAt(button.worldPosition());
-        EXPECT_EQ(takeToast(), test.explained ? Language::WITHDRAWAL_FAILED : "") << test.text;
+        EXPECT_EQ(app.takeToast(), test.explained ? Language::WITHDRAWAL_FAILED : "") << test.text;
     }
 }
 

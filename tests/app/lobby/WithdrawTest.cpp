@@ -41,7 +41,7 @@ struct Withdraw : CashierFixture {
     std::string refusalOf(std::string_view amount) {
         app.type("amountValue", amount);
         app.tap("btnConfirm");
-        return takeToast();
+        return app.takeToast();
     }
 };
 
@@ -108,9 +108,9 @@ TEST_F(Withdraw, SendsWholeRupeesToTheChosenAccount) {
     app.tap("btnConfirm");
     EXPECT_EQ(server.last<StartWithdrawMsg>().paymentModes, "UPI");
     receive(StartWithdrawMsgAck{.message = 5});
-    EXPECT_EQ(takeToast(), Language::withdraw_result_5);
+    EXPECT_EQ(app.takeToast(), Language::withdraw_result_5);
     receive(StartWithdrawMsgAck{.message = 6});
-    EXPECT_EQ(takeToast(), "6");
+    EXPECT_EQ(app.takeToast(), "6");
 
     app.tap("btnBalance");
     app.tap("btnWithdraw");
@@ -132,7 +132,7 @@ TEST_F(Withdraw, TheLimitsAreInclusive) {
     for (const auto* amount : {"5", "300"}) {
         EXPECT_EQ(refusalOf(amount), "");
         receive(StartWithdrawMsgAck{});
-        takeToast();
+        app.takeToast();
     }
     EXPECT_THAT(server.sent<StartWithdrawMsg>(), SizeIs(3));
 }
@@ -168,7 +168,7 @@ struct PayoutAccount : Withdraw {
             EXPECT_THAT(server.all(), IsEmpty());
             app.type(step.field, step.text);
             app.tap("btnSubmit");
-            EXPECT_EQ(takeToast(), step.nextMistake) << step.field << ' ' << step.text;
+            EXPECT_EQ(app.takeToast(), step.nextMistake) << step.field << ' ' << step.text;
         }
     }
 

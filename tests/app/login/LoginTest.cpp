@@ -70,9 +70,7 @@ struct Login : testing::Test {
     /// The toast that a button brings up, once it has gone again.
     std::string refusalOf(std::string_view button) {
         app.tap(button);
-        const std::string toast = app.toast();
-        app.advance(3);
-        return toast;
+        return app.takeToast();
     }
 
     void confirmReset(const std::string& account, const std::string& password) {

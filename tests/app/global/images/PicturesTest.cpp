@@ -38,8 +38,7 @@ TEST_F(Pictures, ThePlayerIsToldWhatTheAlbumAnswered) {
         saveImageToAlbum(picture("a.png", 1, 1), record);
         phone.callback(answer);
         app.advance(0.15);
-        EXPECT_EQ(app.toast(), toast);
-        app.advance(2.6);
+        EXPECT_EQ(app.takeToast(), toast);
     }
     EXPECT_THAT(outcomes, ElementsAre(true, false, false));
 }

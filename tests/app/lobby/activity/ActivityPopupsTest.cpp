@@ -38,12 +38,6 @@ protected:
         return texts;
     }
 
-    std::string takeToast() {
-        std::string text = app.toast();
-        app.advance(5);
-        return text;
-    }
-
     AppDriver app;
     RecordingConnection link;
     DailySignActivity& popup = app.show<DailySignActivity>(R"({"list": [100, "250", "", "400.0", 5000]})");
@@ -83,9 +77,9 @@ TEST_F(DailySign, ClaimsFromTodaysSlotOrTheButtonAndExplainsTheOtherDays) {
     receive(GetDailySignDayMsgAck{.count = 1});
     link.clear();
     app.tap(day(1));
-    EXPECT_EQ(takeToast(), Language::GET_BONUS);
+    EXPECT_EQ(app.takeToast(), Language::GET_BONUS);
     app.tap(day(3));
-    EXPECT_EQ(takeToast(), Language::NOT_ARRIVED);
+    EXPECT_EQ(app.takeToast(), Language::NOT_ARRIVED);
     app.tap(day(2));
     app.tap("btn_receive");
     EXPECT_THAT(link.commands(), ElementsAre(Cmd::MSG_ACTIVITY_LOGIN, Cmd::MSG_ACTIVITY_LOGIN));
@@ -100,7 +94,7 @@ TEST_F(DailySign, ReportsAClaimAndLeavesTheWeekToTheNextCount) {
     };
     for (const auto& [answer, toast] : cases) {
         receive(answer);
-        EXPECT_EQ(takeToast(), toast);
+        EXPECT_EQ(app.takeToast(), toast);
     }
     EXPECT_EQ(marks(), "!......");
 }
