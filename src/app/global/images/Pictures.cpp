@@ -55,6 +55,12 @@ void saveImageToAlbum(const std::string& pathOrUrl, std::function<void(bool)> ca
                          .isInterim = true});
 }
 
+bool writeNodeJpeg(Node& node, const std::string& path) {
+    const Rect box = node.boundingBox();
+    return box.width >= 1 && box.height >= 1 &&
+           writeJpeg(path, captureNode(node).resized(static_cast<int>(box.width), static_cast<int>(box.height)));
+}
+
 void saveRenderNodeTexture(Node& node, std::string_view fileName,
                            std::function<void(bool, const std::string&)> callback, float scale) {
     if (node.removed())
@@ -63,10 +69,7 @@ void saveRenderNodeTexture(Node& node, std::string_view fileName,
         fileName.empty() ? fmt::format("capture_{}", wallClock().seconds()) : std::string(fileName);
     const std::string path = files().absolute(fmt::format("{}/{}.jpg", kInterimImageFolder, name));
     node.setScale(scale);
-    const Rect box = node.boundingBox();
-    const bool saved =
-        isContainedPath(name) && !box.empty() &&
-        writeJpeg(path, captureNode(node).resized(static_cast<int>(box.width), static_cast<int>(box.height)));
+    const bool saved = isContainedPath(name) && writeNodeJpeg(node, path);
     node.setVisible(false);
     if (callback)
         runLater(0.2, [=] { callback(saved, path); });

@@ -16,6 +16,10 @@ void captureScreen(const std::function<void(std::optional<std::string> path)>& c
 /// Saves a file, or the picture at an address, to the phone's album and tells the player how that went.
 void saveImageToAlbum(const std::string& pathOrUrl, std::function<void(bool saved)> callback = {});
 
+/// Writes a node to a JPEG file at the size that it has in its parent. False when it covers no whole pixel, or when the
+/// file is not written.
+bool writeNodeJpeg(Node& node, const std::string& path);
+
 /// Writes a node to a JPEG file in the interim folder and hides it. An empty `fileName` is derived from the time.
 void saveRenderNodeTexture(Node& node, std::string_view fileName,
                            std::function<void(bool saved, const std::string& path)> callback, float scale = 1);
