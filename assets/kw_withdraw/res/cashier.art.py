@@ -93,6 +93,11 @@ def sources():
     yield "go.svg", centred(56, 56, circle(0, 0, 24, GOLD_FILL), group(icon("next", 28, ON_GOLD), at=(1, 0)))
     yield "done.svg", centred(56, 56, circle(0, 0, 26, GREEN_FILL), icon("check", 32))
     yield "discount.svg", centred(120, 120, discount_seal())
+    # An order's status: a pill 44 high in a touch 56 high, cut in nine at 30 x 27.
+    for name, fill, edge in (("status", "#08041A", "#FF0D34C0"), ("status_pressed", "#FF0D3440", None),
+                             ("status_plain", "#08041A", None)):
+        yield f"{name}.svg", centred(72, 56, rect(-35, -21.25, 70, 42.5, fill, 21.25, stroke=edge,
+                                                  stroke_width=1.5 if edge else None))
 
     rays = around(12, path("M0 0L-17-140H17Z", linear("#F2C66100", "#F2C66170")))
     yield "offer.svg", centred(320, 288, rays, group(wallet(), scale=1.3, filter=shadow(3, 3)),
