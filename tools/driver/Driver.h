@@ -4,6 +4,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 
+#include <span>
+#include <string>
+
 namespace zq {
 
 struct DriverOptions {
@@ -54,6 +57,13 @@ public:
     void tap(std::string_view name) { tap(get(name)); }
     void tap(const Node& node) { tapAt(reach(node)); }
     void tapAt(Vec2 world);
+    /// Taps each in turn, and lets what each opens or closes settle.
+    void tapEach(std::span<const std::string> names) {
+        for (const std::string& name : names) {
+            tap(name);
+            settle();
+        }
+    }
     void drag(Vec2 from, Vec2 to, double seconds = 0.2);
     void drag(const Node& node, Vec2 to) { drag(reach(node), to); }
     /// Taps a field, replaces its text by typing, and presses Enter.

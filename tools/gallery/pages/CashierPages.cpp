@@ -102,10 +102,7 @@ Page answered(std::string name, std::vector<Message> answers = {}, std::vector<s
         app.open<Popup>();
         for (const Message& answer : answers)
             receive(answer);
-        for (const std::string& node : taps) {
-            app.tap(node);
-            app.settle();
-        }
+        app.tapEach(taps);
     });
 }
 

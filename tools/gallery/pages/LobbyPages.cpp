@@ -12,10 +12,7 @@ namespace {
 
 void tapThrough(AppDriver& app, const std::vector<std::string>& buttons) {
     app.show<LobbyScene>();
-    for (const std::string& button : buttons) {
-        app.tap(button);
-        app.settle();
-    }
+    app.tapEach(buttons);
 }
 
 Page afterTaps(std::string name, std::vector<std::string> buttons) {

@@ -16,10 +16,7 @@ Page afterTaps(std::string name, std::vector<std::string> buttons, std::vector<s
                 for (const std::string& phone : phones)
                     rememberPhoneAccount(phone, "marigold");
                 app.show<LoginScene>();
-                for (const std::string& button : buttons) {
-                    app.tap(button);
-                    app.settle();
-                }
+                app.tapEach(buttons);
             }};
 }
 
