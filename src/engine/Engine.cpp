@@ -23,9 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace zq {
 namespace {
@@ -88,11 +85,6 @@ struct Engine::Parts {
 };
 
 Engine::Engine(const EngineOptions& options) : parts_(std::make_unique<Parts>(options)) {
-#if defined(__GLIBC__)
-    // Pictures decode on other threads and are freed here. Were their pixels kept in those threads' arenas, this
-    // thread could not reuse them, and the peak would hold each picture twice; mapped, they go back at once.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     assert(!currentEngine && "one engine at a time");
     currentEngine = this;
     currentParts = parts_.get();

@@ -44,8 +44,8 @@ Json readJson(Files& files, std::string_view path) {
 
 } // namespace
 
-/// A few threads that decode pictures for the cache's life, so that a layout of fifty pictures starts no fifty threads.
-/// The texture is made there too, ready to upload.
+/// Two threads decode pictures for the cache's life: the start needs two large pictures side by side, and each further
+/// thread would keep a pool of freed memory of its own. The texture is made there too, ready to upload.
 class TextureCache::Decoders {
 public:
     std::future<Frame> decode(std::string bytes) {
@@ -54,7 +54,7 @@ public:
         {
             const std::lock_guard lock(mutex_);
             if (threads_.empty())
-                for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++i)
+                for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, kThreads); ++i)
                     threads_.emplace_back([this](std::stop_token stop) { work(stop); });
             queue_.push_back(std::move(task));
         }
@@ -63,6 +63,8 @@ public:
     }
 
 private:
+    static constexpr unsigned kThreads = 2;
+
     void work(std::stop_token stop) {
         for (;;) {
             std::packaged_task<Frame()> task;
