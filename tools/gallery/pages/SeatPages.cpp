@@ -1,5 +1,6 @@
 #include "gallery/Pages.h"
 
+#include "app/global/GameConstant.h"
 #include "app/global/GameGlobal.h"
 #include "app/msg/ShopMsgs.h"
 #include "app/rules/TeenPattiRuleLayer.h"
@@ -12,6 +13,8 @@
 #include "app/zelqorix/teenpatti/widgets/TpGamePkResultLayer.h"
 #include "app/zelqorix/teenpatti/widgets/TpHandCardNode.h"
 #include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
+#include "driver/RecordingConnection.h"
+#include "driver/TeenPattiSamples.h"
 #include "engine/ui/ScrollView.h"
 
 namespace zq {
@@ -82,10 +85,28 @@ void teenPattiWidgets(AppDriver& app) {
     app.advance(0.6);
 }
 
+/// At a table, over a player's seat.
 void playerPopup(AppDriver& app) {
     g_gameGlobal->setPropList({{10001}, {10002}, {10003}, {10004}});
-    teenPattiHead(app, 2, {200, 400});
-    app.tap("head_bg");
+    const RequestStartGameMsgAck ack = samples::Croupier(g_gameConstant::GAME_PLAY_RULE_ZQX_TF).joinAnswer();
+    g_gameGlobal->getMyselfInfo().playerName = ack.players.front().playerName;
+    g_gameGlobal->getMyselfInfo().headImg = ack.players.front().headImg;
+    receive(ack);
+    app.settle();
+    // The seats' avatars share one name: take the upper one furthest left.
+    const Node* chosen = nullptr;
+    const std::function<void(const Node&)> look = [&](const Node& node) {
+        const Vec2 at = node.worldPosition();
+        if (node.name() == "head_bg" && node.shown() && at.y > app.scene().size().height / 2 &&
+            (!chosen || at.x < chosen->worldPosition().x))
+            chosen = &node;
+        for (const Node* child : node.children())
+            look(*child);
+    };
+    look(app.scene());
+    if (chosen)
+        app.tap(*chosen);
+    app.settle();
 }
 
 void showResult(AppDriver& app) {
