@@ -1,9 +1,7 @@
 """The eight pages of the Rummy rules, with their example hands."""
 
 from artlib.examples import draw_example, example_width
-from artlib.palette import GOLD
-
-GOOD, BAD, PLAIN = "#56E39A", "#FF8590", "#BFB2D9"
+from artlib.palette import GAIN as GOOD, GOLD, LOSS as BAD, MUTED as PLAIN
 
 # Tab, rules, and examples as (cards, caption, colour). A card is its rank and suit; "*" marks it wild.
 PAGES = [

@@ -2,10 +2,9 @@
 
 from artlib.examples import STEP, draw_card
 from artlib import cards
-from artlib.palette import CREAM, GOLD, GOLD_FILL, MUTED, ON_GOLD
+from artlib.palette import CREAM, GAIN as GOOD, GOLD, GOLD_FILL, LOSS as BAD, MUTED, ON_GOLD
 from artlib.svg import document, group, rect, circle, shadow, text
 
-GOOD, BAD = "#56E39A", "#FF8590"
 WIDTH, HEIGHT, GAP = 960, 392, 16
 CARD_SCALE = 0.7
 
