@@ -16,6 +16,7 @@
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 
 namespace zq {
 namespace {
@@ -30,7 +31,13 @@ SimplePlayer player(int tablePos) {
             .tablePos = tablePos};
 }
 
+/// Seats are shown on the felt that they sit round.
+void table(AppDriver& app, std::string_view image) {
+    app.scene().add<Sprite>(image).setRelativePosition({.ratio = {0.5f, 0.5f}});
+}
+
 void rummyHeads(AppDriver& app) {
+    table(app, "kw_game/rummy/table/table.png");
     app.scene().hold(rummy::openGameData());
     const auto head = [&](int seat, Vec2 position) -> rummy::RmHeadView& {
         auto& view = app.scene().add<rummy::RmHeadView>(seat);
@@ -65,6 +72,7 @@ TpHeadImgView& teenPattiHead(AppDriver& app, int seat, Vec2 position) {
 }
 
 void teenPattiWidgets(AppDriver& app) {
+    table(app, "kw_game/tp/res/img_table.png");
     teenPattiHead(app, 1, {160, 560}).dealerVisible(true);
     teenPattiHead(app, 2, {400, 560}).playAnimation(ShowState::STATE_SHOW_WAIT_ATTACK);
     teenPattiHead(app, 3, {640, 560}).headmaskVisible(true);
