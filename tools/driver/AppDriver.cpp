@@ -55,4 +55,10 @@ std::string AppDriver::boxText() const {
     return shows("Image_1/tipLabel") ? text("Image_1/tipLabel") : "";
 }
 
+void AppDriver::answerBox(std::string_view button) {
+    settle();
+    tap(button);
+    settle();
+}
+
 } // namespace zq

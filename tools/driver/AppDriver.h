@@ -19,6 +19,8 @@ public:
     /// The same, once the toast has gone again, so that the next one can show.
     std::string takeToast();
     [[nodiscard]] std::string boxText() const;
+    /// Lets a box open, taps one of its buttons, and lets the box close.
+    void answerBox(std::string_view button = "confirmBtn");
 
 protected:
     /// Installs nothing.

@@ -12,11 +12,6 @@ namespace {
 
 struct PopMsg : testing::Test {
     PopMsg() { app.scene(); }
-    void answer(std::string_view button) {
-        app.settle();
-        app.tap(button);
-        app.settle();
-    }
 
     AppDriver app;
     int confirmed = 0;
@@ -34,13 +29,13 @@ TEST_F(PopMsg, OneToastShowsAtATime) {
 
 TEST_F(PopMsg, ABoxWithACallbackClosesOnlyWhenAskedTo) {
     ShowConfirmBox("stays", {.confirmFunc = confirm, .closeBtnVisible = true});
-    answer("confirmBtn");
+    app.answerBox("confirmBtn");
     EXPECT_EQ(app.boxText(), "stays");
     EXPECT_FALSE(app.shows("closeBtn"));
 
     CloseAllPopMsgView();
     ShowConfirmCancelBox("goes", {.confirmFunc = confirm, .bCloseBox = true});
-    answer("confirmBtn");
+    app.answerBox("confirmBtn");
     EXPECT_EQ(app.boxText(), "");
     EXPECT_EQ(confirmed, 2);
 }
@@ -50,7 +45,7 @@ TEST_F(PopMsg, ASecondBoxNeedsMutiAndBorrowsTheMask) {
     EXPECT_EQ(ShowConfirmBox("dropped"), first);
     ShowConfirmBox("second", {.muti = true});
     EXPECT_FALSE(first->get("Panel_mask").visible());
-    answer("confirmBtn");
+    app.answerBox("confirmBtn");
     EXPECT_EQ(app.boxText(), "first");
     EXPECT_TRUE(first->get("Panel_mask").visible());
 }
@@ -59,8 +54,8 @@ TEST_F(PopMsg, AForcedBoxTakesOverAndOutlastsTheSweep) {
     PopMsgView* plain = ShowConfirmBox("plain");
     EXPECT_EQ(ShowForceConfirmBox("forced", {.confirmFunc = confirm}), plain);
     CloseAllPopMsgView();
-    answer("confirmBtn");
-    answer("closeBtn");
+    app.answerBox("confirmBtn");
+    app.answerBox("closeBtn");
     EXPECT_EQ(app.boxText(), "forced");
     EXPECT_EQ(confirmed, 1);
 }

@@ -126,7 +126,7 @@ TEST_F(ScriptedRound, TheCardOfAnUnansweredFinishComesBackWithMyDiscard) {
     draw("closedDeck");
     Group cards = hand();
     dragCard(0, "finishSlot");
-    confirm();
+    app.answerBox();
     EXPECT_EQ(shown("CardXB"), cards[0]);
 
     dragCard(0, "openDeck");
@@ -149,7 +149,7 @@ TEST_F(ScriptedRound, EachExitLeadsToANewLobbyWithoutAWord) {
     app.advance(2);
     app.tap("btnBackLobby");
     EXPECT_EQ(app.boxText(), Language::TIPS_RUMMY_LEAVE_2);
-    confirm();
+    app.answerBox();
     EXPECT_TRUE(atLobby());
     const int nodes = Node::liveCount();
 
@@ -158,7 +158,7 @@ TEST_F(ScriptedRound, EachExitLeadsToANewLobbyWithoutAWord) {
     openResult();
     app.tap("btnExitGame");
     app.advance(5); // The question outlasts the popup.
-    confirm();
+    app.answerBox();
     app.advance(10);
     EXPECT_TRUE(atLobby());
     EXPECT_EQ(Node::liveCount(), nodes);

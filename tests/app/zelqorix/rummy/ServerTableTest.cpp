@@ -295,7 +295,7 @@ TEST_F(ServerTable, OnlyAPlayerWhoIsOutMaySwitchAndLeavingTellsTheServer) {
     EXPECT_EQ(wire.last<PlayerTableOperationMsg>().operation, RUMMY_GAME_RECHARGE_TABLE);
 
     app.tap("btnBackLobby");
-    confirm();
+    app.answerBox();
     EXPECT_EQ(wire.last<PlayerGameOpertaionMsg>().opertaionID, GAME_OPERTAION_PLAYER_LEFT_TABLE);
     EXPECT_TRUE(atLobby());
     EXPECT_EQ(director().sceneCount(), 1u);

@@ -44,11 +44,6 @@ struct TableFixture : testing::Test {
     }
 
     void dragCard(std::size_t index, std::string_view zone) { app.drag(gripOf(index), app.get(zone).worldPosition()); }
-    void confirm() {
-        app.settle();
-        app.tap("confirmBtn");
-        app.settle();
-    }
 
     AppDriver app;
 };

@@ -114,7 +114,7 @@ TEST_F(TpRoom, SwitchingIsLockedAtFirstAndAsksOnlyAPlayerInTheHand) {
     app.tap("btnSwitchTable");
     EXPECT_EQ(app.boxText(), Language::GAME_CHANGE_TABLES);
     EXPECT_THAT(takeMoves(), IsEmpty());
-    confirm();
+    app.answerBox();
     EXPECT_THAT(takeMoves(), ElementsAre(TPGAME_OPERATION_RECHARGE_TABLE));
 
     sitDown({1, 3});
@@ -134,7 +134,7 @@ TEST_F(TpRoom, LeavingEndsEverythingOfTheTable) {
     app.tap("menuBtn");
     app.tap("btn_leave");
     EXPECT_EQ(app.boxText(), Language::TIPS_LEAVEROOM1);
-    confirm();
+    app.answerBox();
 
     EXPECT_EQ(wire.last<PlayerGameOpertaionMsg>().opertaionID, GAME_OPERTAION_PLAYER_LEFT_TABLE);
     EXPECT_FALSE(gamedata);

@@ -54,11 +54,6 @@ struct TpTableFixture : testing::Test {
             app.advance(seconds);
         }
     }
-    void confirm() {
-        app.settle();
-        app.tap("confirmBtn");
-        app.settle();
-    }
 
     /// The operations sent since the last call.
     std::vector<int> takeMoves() {
