@@ -79,11 +79,30 @@ SDL_Texture* Renderer::prepare(const Canvas& canvas, const Frame& frame) {
     if (!texture)
         return nullptr;
     setClip(canvas.clip);
+    tint(texture, canvas, frame);
+    return texture;
+}
+
+void Renderer::tint(SDL_Texture* texture, const Canvas& canvas, const Frame& frame) {
     SDL_SetTextureColorMod(texture, canvas.tint.r, canvas.tint.g, canvas.tint.b);
     SDL_SetTextureAlphaMod(texture, canvas.tint.a);
     const bool solid = frame.texture->isOpaque() && canvas.tint.a == 255;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return texture;
+}
+
+SDL_Texture* Renderer::shrunk(const Canvas& canvas, const Frame& frame, int width, int height) {
+    const Size whole = frame.texture->size();
+    const bool smaller = width > 0 && height > 0 && width <= whole.width && height <= whole.height &&
+                         (width < whole.width || height < whole.height);
+    SDL_Texture* copy =
+        software_ && smaller && frame.area == Rect::of(whole) ? frame.texture->shrunkTo(sdl_, width, height) : nullptr;
+    if (!copy)
+        return nullptr;
+    // Making the copy may have moved the clip.
+    clip_.reset();
+    setClip(canvas.clip);
+    tint(copy, canvas, frame);
+    return copy;
 }
 
 void Renderer::setClip(const Rect& clip) {
@@ -106,7 +125,10 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
     if (m.b == 0 && m.c == 0) {
         const SDL_Rect place = snapped(box);
         const int flip = (flipX != (m.a < 0) ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
+        const SDL_Rect shrunkArea{0, 0, place.w, place.h};
+        if (SDL_Texture* shrunk = flip == 0 ? renderer.shrunk(*this, frame, place.w, place.h) : nullptr)
+            SDL_RenderCopy(sdl, shrunk, &shrunkArea, &place);
+        else if (flip == 0)
             SDL_RenderCopy(sdl, texture, &source, &place);
         else
             SDL_RenderCopyEx(sdl, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -24,6 +24,10 @@ private:
 
     /// Sets the clip and the tint; null when there is nothing to draw.
     SDL_Texture* prepare(const Canvas& canvas, const Frame& frame);
+    /// On the software renderer, a whole picture drawn smaller than it is comes from a copy at that size: shrinking
+    /// it at every frame would cost more than all else that the frame draws.
+    SDL_Texture* shrunk(const Canvas& canvas, const Frame& frame, int width, int height);
+    static void tint(SDL_Texture* texture, const Canvas& canvas, const Frame& frame);
     void setClip(const Rect& clip);
 
     std::shared_ptr<SDL_Renderer> sdl_;

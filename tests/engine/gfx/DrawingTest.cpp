@@ -37,6 +37,27 @@ TEST_F(DrawingTest, ClipTintAndOpacityReachTheChildrenWithYUp) {
     EXPECT_EQ(screen.at(99, 619), kBlack);
 }
 
+TEST_F(DrawingTest, APictureDrawnSmallerLooksTheSameWhenItComesFromItsShrunkCopy) {
+    Image picture(90, 60);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.at(x, y) = Color{static_cast<std::uint8_t>(x * 2), 40, static_cast<std::uint8_t>(y * 4)}.withAlpha(
+                static_cast<std::uint8_t>(100 + x));
+    auto& sprite = app.scene().add<Sprite>(Frame::of(picture));
+    sprite.setSize({36, 24});
+    sprite.setPosition({100, 100});
+    sprite.setOpacity(200);
+
+    const Image direct = captureScreen();
+    EXPECT_NE(direct.at(100, 620), kBlack);
+    for (int frame = 0; frame < 3; ++frame) {
+        const Image copied = captureScreen();
+        for (int y = 600; y < 640; ++y)
+            for (int x = 70; x < 130; ++x)
+                ASSERT_EQ(copied.at(x, y), direct.at(x, y)) << x << ',' << y << " at frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, ARadialTimerSweepsFromTheTopEitherWay) {
     auto& timer = app.scene().add<RadialTimer>(pictureFile(Image(40, 40, kRed)));
     timer.setPercent(25);
