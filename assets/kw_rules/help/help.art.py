@@ -1,9 +1,8 @@
 """Help pages as pictures, 960 wide, for the help view's page list: a heading, a few lines and example hands."""
 
-from artlib.examples import STEP, draw_card
-from artlib import cards
+from artlib.examples import fan, fan_width
 from artlib.palette import CREAM, GAIN as GOOD, GOLD, GOLD_FILL, LOSS as BAD, MUTED, ON_GOLD
-from artlib.svg import document, group, rect, circle, shadow, text
+from artlib.svg import circle, document, group, rect, text
 
 WIDTH, HEIGHT, GAP = 960, 392, 16
 CARD_SCALE = 0.7
@@ -49,15 +48,12 @@ TEEN_PATTI = [
 
 
 def hand_width(words):
-    return (cards.WIDTH + STEP * (len(words.split()) - 1)) * CARD_SCALE
+    return fan_width(words, CARD_SCALE)
 
 
 def hand(words, x, y):
-    """Centred on (x, y). A card back has no figure to cover."""
-    played = words.split()
-    last = len(played) - 1
-    return group(*(group(draw_card(word, i < last and word != "back"), at=(STEP * (i - last / 2), 0), filter=shadow(3, 1))
-                   for i, word in enumerate(played)), at=(x, y), scale=CARD_SCALE)
+    """Centred on (x, y)."""
+    return group(*fan(words), at=(x, y), scale=CARD_SCALE)
 
 
 def page(number, heading, lines, examples):

@@ -17,8 +17,8 @@ def draw_card(word, covered):
         face = cards.joker(name)
     else:
         face = cards.card(RANKS.get(name[:-1]) or int(name[:-1]), SUITS[name[-1]])
-    if covered:
-        # A sliver of the figure would show beside the next card.
+    if covered and name != "back":
+        # A sliver of the figure would show beside the next card; a back has no figure.
         face = group(face, group(cards.blank_face(), clip_path=clip(rect(-25, -48, 90, 130, "#000"))))
     if name == word:
         return face
@@ -26,13 +26,21 @@ def draw_card(word, covered):
                  circle(-41, 62, 16, PURPLE_FILL, stroke=GOLD, stroke_width=1.5), star(-41, 62.5, 11, GOLD_FILL))
 
 
+def fan_width(words, scale):
+    return (cards.WIDTH + STEP * (len(words.split()) - 1)) * scale
+
+
+def fan(words):
+    """The cards of a hand at full size, each over the one before it, centred on the origin."""
+    hand = words.split()
+    last = len(hand) - 1
+    return [group(draw_card(word, i < last), at=(STEP * (i - last / 2), 0), filter=shadow(3, 1))
+            for i, word in enumerate(hand)]
+
+
 def example_width(words, scale=0.8):
-    return round((cards.WIDTH + STEP * (len(words.split()) - 1)) * scale) + MARGIN
+    return round(fan_width(words, scale)) + MARGIN
 
 
 def draw_example(words, scale=0.8):
-    hand = words.split()
-    last = len(hand) - 1
-    return centred(example_width(words, scale), round(cards.HEIGHT * scale) + MARGIN,
-                   [group(draw_card(word, i < last), at=(STEP * (i - last / 2), 0), filter=shadow(3, 1))
-                    for i, word in enumerate(hand)], scale=scale)
+    return centred(example_width(words, scale), round(cards.HEIGHT * scale) + MARGIN, fan(words), scale=scale)
