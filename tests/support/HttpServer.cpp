@@ -9,8 +9,11 @@ namespace zq {
 using namespace std::chrono_literals;
 
 struct HttpServer::State {
+    explicit State(std::string address) : host(std::move(address)) {}
+
+    std::string host;
     httplib::Server server;
-    int port = server.bind_to_any_port("127.0.0.1");
+    int port = server.bind_to_any_port(host);
     std::thread thread;
     std::mutex mutex;
     std::map<std::string, std::function<Reply(const Request&)>> handlers;
@@ -45,7 +48,7 @@ struct HttpServer::State {
     }
 };
 
-HttpServer::HttpServer() : state_(std::make_unique<State>()) {
+HttpServer::HttpServer(std::string host) : state_(std::make_unique<State>(std::move(host))) {
     const auto answer = [this](const auto& request, auto& response) { state_->answer(request, response); };
     // An idle connection would hold up the server's end.
     state_->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
@@ -60,7 +63,7 @@ HttpServer::~HttpServer() {
 }
 
 std::string HttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+    return "http://" + state_->host + ":" + std::to_string(state_->port) + path;
 }
 
 void HttpServer::serve(const std::string& path, Reply reply) {

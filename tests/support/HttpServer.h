@@ -31,7 +31,8 @@ public:
         std::map<std::string, std::string> headers;
     };
 
-    HttpServer();
+    /// Listens on a loopback address of 127.0.0.0/8.
+    explicit HttpServer(std::string host = "127.0.0.1");
     ~HttpServer();
 
     /// The address of a path that starts with "/".

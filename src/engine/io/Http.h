@@ -69,6 +69,10 @@ private:
     std::unique_ptr<Pool> pool_;
 };
 
+/// Whether a request may go to the address, and so may each redirect: https, or plain http to loopback or where
+/// `allowPlainHttp` says so.
+[[nodiscard]] bool mayFetch(std::string_view url, bool allowPlainHttp = false);
+
 /// Percent-encodes a text for a query value or one step of a path.
 [[nodiscard]] std::string urlEncode(std::string_view text);
 

@@ -23,19 +23,46 @@ HttpError errorOf(CURLcode code) {
     case CURLE_OK: return HttpError::none;
     case CURLE_OPERATION_TIMEDOUT: return HttpError::timeout;
     case CURLE_WRITE_ERROR: return HttpError::tooLarge;
-    case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::badAddress;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_ABORTED_BY_CALLBACK: return HttpError::badAddress;
     default: return HttpError::network;
     }
 }
 
+struct Address {
+    std::string scheme;
+    std::string host;
+
+    [[nodiscard]] bool loopback() const { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
+};
+
+std::optional<Address> parse(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
+        return std::nullopt;
+    return Address{partOf(url.get(), CURLUPART_SCHEME), partOf(url.get(), CURLUPART_HOST)};
+}
+
+bool allows(const std::optional<Address>& address, bool allowPlainHttp) {
+    return address && !address->host.empty() &&
+           (address->scheme == "https" || (address->scheme == "http" && (allowPlainHttp || address->loopback())));
+}
+
 } // namespace
+
+bool mayFetch(std::string_view url, bool allowPlainHttp) {
+    return allows(parse(url), allowPlainHttp);
+}
 
 HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, Http::OnResponse onResponse, Http::OnChunk onChunk)
     : multi_(multi),
       onResponse_(std::move(onResponse)),
       onChunk_(std::move(onChunk)),
       bytesAllowed_(request.maxBytes),
-      stallTimeout_(request.stallTimeout) {
+      stallTimeout_(request.stallTimeout),
+      allowPlainHttp_(request.allowPlainHttp) {
     if (!setAddress(request)) {
         outcome_ = HttpError::badAddress;
         return;
@@ -50,17 +77,23 @@ HttpTransfer::~HttpTransfer() {
 }
 
 bool HttpTransfer::setAddress(const HttpRequest& request) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    if (curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
+    const auto address = parse(request.url);
+    if (!address)
         return false;
-    const std::string host = partOf(url.get(), CURLUPART_HOST);
-    const bool loopback = host == "localhost" || host == "127.0.0.1" || host == "[::1]";
-    if (loopback)
+    if (address->loopback())
         curl_easy_setopt(easy_.get(), CURLOPT_NOPROXY, "*");
     // The list binds redirects too, so an encrypted request is never led to a plain address.
-    const bool plain = partOf(url.get(), CURLUPART_SCHEME) == "http" && (loopback || request.allowPlainHttp);
+    const bool plain = address->scheme == "http" && (address->loopback() || request.allowPlainHttp);
     return curl_easy_setopt(easy_.get(), CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https") == CURLE_OK &&
            curl_easy_setopt(easy_.get(), CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+}
+
+// Called before each request of the transfer, redirects included: a plain hop must be allowed on its own.
+int HttpTransfer::beforeRequest(void* self, char*, char*, int, int) {
+    const auto& transfer = *static_cast<HttpTransfer*>(self);
+    const char* url = nullptr;
+    curl_easy_getinfo(transfer.easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
+    return url && mayFetch(url, transfer.allowPlainHttp_) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
 }
 
 void HttpTransfer::setOptions(const HttpRequest& request) {
@@ -72,6 +105,8 @@ void HttpTransfer::setOptions(const HttpRequest& request) {
     set(CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
     set(CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(CURLOPT_PREREQDATA, this);
+    set(CURLOPT_PREREQFUNCTION, &beforeRequest);
     set(CURLOPT_TIMEOUT_MS, milliseconds(request.timeout));
     set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
 

@@ -27,6 +27,7 @@ private:
     using Ticks = std::chrono::steady_clock;
 
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    static int beforeRequest(void* self, char* remoteIp, char* localIp, int remotePort, int localPort);
     bool setAddress(const HttpRequest& request);
     void setOptions(const HttpRequest& request);
     [[nodiscard]] int status() const;
@@ -40,6 +41,7 @@ private:
     Http::OnChunk onChunk_;
     std::uint64_t bytesAllowed_;
     std::chrono::duration<double> stallTimeout_;
+    bool allowPlainHttp_;
     Ticks::time_point lastHeard_ = Ticks::now();
     std::string body_;
     std::optional<HttpError> outcome_;

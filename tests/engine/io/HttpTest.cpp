@@ -82,6 +82,40 @@ TEST_F(HttpTest, FailuresGiveAnEmptyAnswerWithTheirCause) {
     }
 }
 
+TEST_F(HttpTest, EveryHopOfARedirectKeepsToTheRuleOfTheFirst) {
+    // Loopback to the system, but not by the names that the rule counts as loopback.
+    HttpServer elsewhere("127.0.0.2");
+    elsewhere.serve("/ip", {.body = "far"});
+    server.serve("/ip", {.body = "near"});
+    server.serve("/away", {.status = 302, .headers = {{"Location", elsewhere.url("/ip")}}});
+    server.serve("/home", {.status = 302, .headers = {{"Location", server.url("/ip")}}});
+
+    EXPECT_EQ(fetch({.url = server.url("/away")}).error, HttpError::badAddress);
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+    EXPECT_EQ(fetch({.url = server.url("/home")}).body, "near");
+    EXPECT_EQ(fetch({.url = server.url("/away"), .allowPlainHttp = true}).body, "far");
+}
+
+TEST(HttpRule, AllowsHttpsAndPlainHttpOnlyToLoopbackUnlessToldOtherwise) {
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"https://a.example/x?y", false, true},
+        {"http://127.0.0.1:9/", false, true},
+        {"http://localhost/", false, true},
+        {"http://[::1]:9/", false, true},
+        {"http://127.0.0.2/", false, false},
+        {"http://a.example/", false, false},
+        {"http://a.example/", true, true},
+        {"file:///etc/passwd", true, false},
+        {"javascript:alert(1)", true, false},
+        {"ftp://a.example/", true, false},
+        {"https://", false, false},
+        {"", false, false},
+        {std::string("https://a\0.example/", 19), false, false},
+    };
+    for (const auto& [url, allowPlainHttp, allowed] : cases)
+        EXPECT_EQ(mayFetch(url, allowPlainHttp), allowed) << url;
+}
+
 TEST_F(HttpTest, AnAnswerMayAbortAnotherThatIsAlreadyDue) {
     int answers = 0;
     std::vector<Subscription> running;
