@@ -1,8 +1,11 @@
 #include "app/global/Config.h"
 
 #include "engine/core/Json.h"
+#include "engine/io/Http.h"
 #include "host/NativeBridge.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fmt/core.h>
 #include <set>
 
@@ -56,7 +59,10 @@ public:
 private:
     void read(bool& field) { readScalar(field, value_.is_boolean(), "true or false"); }
     void read(int& field) { readScalar(field, value_.is_number_integer(), "a whole number"); }
-    void read(std::string& field) { readScalar(field, value_.is_string(), "a text"); }
+    void read(std::string& field) {
+        readScalar(field, value_.is_string(), "a text");
+        expect(field.find('\0') == std::string::npos, "a text without a NUL");
+    }
 
     void read(NameTable& table) {
         expect(value_.is_object(), "an object");
@@ -177,6 +183,44 @@ void checkChoice(std::string_view name, int choice) {
         throw std::invalid_argument(fmt::format("setting {} must be from 1 to 4", name));
 }
 
+/// An empty address contacts nobody; any other must be one that its use will reach.
+void checkAddress(std::string_view name, const std::string& url, bool allowPlainHttp = false) {
+    if (!url.empty() && !mayFetch(url, allowPlainHttp))
+        throw std::invalid_argument(
+            fmt::format("setting {} must be {}", name,
+                        allowPlainHttp ? "an http or https address" : "an https address, or plain http to loopback"));
+}
+
+bool isSchemeName(std::string_view scheme) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
+    return !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
+           std::ranges::all_of(scheme, allowed);
+}
+
+bool isHostName(std::string_view host) {
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; };
+    return std::ranges::all_of(host, allowed);
+}
+
+void checkAddresses(const Config& config) {
+    checkAddress("G_PAY_GATEWAY_URL", config.G_PAY_GATEWAY_URL);
+    checkAddress("G_IP_LOOKUP_URL", config.G_IP_LOOKUP_URL);
+    checkAddress("G_IP_COUNTRY_URL", config.G_IP_COUNTRY_URL);
+    // The pages open in the browser only over https.
+    if (const std::string& host = config.G_WEB_HOST; !host.empty() && !(host.starts_with("https://") && mayFetch(host)))
+        throw std::invalid_argument("setting G_WEB_HOST must be an https address");
+    // Only the release entry is held to https; the others are developers' and testers' machines.
+    const auto& sources = config.G_HOT_UPDATE_URL_LIST;
+    for (std::size_t index = 0; index < sources.size(); ++index)
+        checkAddress(fmt::format("G_HOT_UPDATE_URL_LIST[{}].url", index), sources[index].url,
+                     index + 1 < sources.size());
+    for (std::size_t index = 0; index < config.G_PAY_SCHEMES.size(); ++index)
+        if (!isSchemeName(config.G_PAY_SCHEMES[index]))
+            throw std::invalid_argument(fmt::format("setting G_PAY_SCHEMES[{}] must be a scheme name", index));
+    if (!isHostName(config.G_WHATSAPP_API_HOST))
+        throw std::invalid_argument("setting G_WHATSAPP_API_HOST must be a host name");
+}
+
 } // namespace
 
 Config::Config(std::string_view settingsJson) {
@@ -189,6 +233,7 @@ Config::Config(std::string_view settingsJson) {
     applyOverrides(*this, {*settings, ""});
     checkChoice("G_SERVER_SELECTED", G_SERVER_SELECTED);
     checkChoice("G_HOT_UPDATE_SELECTED", G_HOT_UPDATE_SELECTED);
+    checkAddresses(*this);
 
     for (std::string* base : {&G_PAY_GATEWAY_URL, &G_WEB_HOST, &G_IP_COUNTRY_URL})
         if (base->ends_with('/'))

@@ -9,12 +9,14 @@ namespace {
 
 TEST(Config, OverridesByNameAndKeepsTheRest) {
     const Config config(R"({"G_RES_VERSION": 5, "G_SERVER_SUPPORT_PAY_BACK": false, "G_WEB_HOST": "https://a/",
-        "G_HOT_UPDATE_URL_LIST": [{}, {}, {"status": false}, {"url": "https://b/hot"}],
+        "G_HOT_UPDATE_URL_LIST": [{"url": "http://192.168.1.9:8080/download/"}, {}, {"status": false},
+            {"url": "https://b/hot"}], "G_IP_LOOKUP_URL": "http://127.0.0.1:9/ip", "G_PAY_SCHEMES": ["upi"],
         "G_ADJUST_INFO": {"EventConfig": {"EVENT_REGISTER": "abc123"}}})");
     EXPECT_EQ(config.versionLabel(), "1.05");
     EXPECT_FALSE(config.G_OPEN_PAY_BACK);
     EXPECT_EQ(config.G_WEB_HOST, "https://a");
     EXPECT_EQ(config.G_HOT_UPDATE_URL, "https://b/hot/");
+    EXPECT_EQ(config.G_HOT_UPDATE_URL_LIST[0].url, "http://192.168.1.9:8080/download/");
     EXPECT_FALSE(config.G_HOT_UPDATE_URL_LIST[2].status);
     EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.at("EVENT_REGISTER"), "abc123");
     EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.size(), 5u);
@@ -32,6 +34,19 @@ TEST(Config, AMistakeIsNamed) {
         {R"({"G_HOT_UPDATE_URL_LIST": [{}]})", "must be a list of 4"},
         {R"({"G_SERVER_LISTS": [[], [{"host": "a"}], [], []]})", "unknown setting G_SERVER_LISTS[1][0].host"},
         {R"({"G_SERVER_LISTS": [[{"port": 70000}], [], [], []]})", "port from 0 to 65535"},
+        {R"({"G_SUPPORT_EMAIL": "a\u0000@example.com"})", "G_SUPPORT_EMAIL must be a text without a NUL"},
+        {R"({"G_PAY_GATEWAY_URL": "file:///etc/passwd"})", "G_PAY_GATEWAY_URL must be an https address, or plain"},
+        {R"({"G_PAY_GATEWAY_URL": "http://pay.example"})", "G_PAY_GATEWAY_URL must be an https address, or plain"},
+        {R"({"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"})", "G_IP_LOOKUP_URL must be an https address, or plain"},
+        {R"({"G_IP_COUNTRY_URL": "https://"})", "G_IP_COUNTRY_URL must be an https address, or plain"},
+        {R"({"G_WEB_HOST": "javascript:void"})", "G_WEB_HOST must be an https address"},
+        {R"({"G_WEB_HOST": "http://127.0.0.1"})", "G_WEB_HOST must be an https address"},
+        {R"({"G_HOT_UPDATE_URL_LIST": [{}, {}, {}, {"url": "http://hot.example/"}]})",
+         "G_HOT_UPDATE_URL_LIST[3].url must be an https address, or plain http to loopback"},
+        {R"({"G_HOT_UPDATE_URL_LIST": [{"url": "ftp://a/"}, {}, {}, {}]})",
+         "G_HOT_UPDATE_URL_LIST[0].url must be an http or https address"},
+        {R"({"G_PAY_SCHEMES": ["upi", "upi:"]})", "G_PAY_SCHEMES[1] must be a scheme name"},
+        {R"({"G_WHATSAPP_API_HOST": "chat.example/a?b"})", "G_WHATSAPP_API_HOST must be a host name"},
     };
     for (const auto& test : cases)
         EXPECT_THAT([&] { Config{test.first}; },

@@ -21,7 +21,8 @@ struct Parameters : testing::Test {
     void configure(int id, std::string text) { session.setSystemConfigParaTable({{.paraID = id, .valueStr = text}}); }
 
     AppDriver app{R"({"G_SUPPORT_PHONE": "100", "G_SUPPORT_EMAIL": "help@example.com",
-        "G_HOT_UPDATE_URL_LIST": [{"url": "a/"}, {"url": "b/"}, {"url": "c/"}, {"url": "d/"}]})"};
+        "G_HOT_UPDATE_URL_LIST": [{"url": "http://a/"}, {"url": "http://b/"}, {"url": "http://c/"},
+            {"url": "https://d/"}]})"};
     GameGlobal& session = *g_gameGlobal;
 };
 
@@ -118,7 +119,8 @@ TEST_F(Parameters, TheShareLinkIsFilledLiterally) {
 TEST_F(Parameters, AnUpdateSourceThatDoesNotExistGivesTheDefault) {
     GameGlobal::prepareHotUpdateURL(2);
     EXPECT_EQ(store().getInt("Hot_Update_Select_Index"), 2);
-    for (const auto& [stored, url] : {std::pair{1, "a/"}, {0, "d/"}, {3, "c/"}, {5, "d/"}}) {
+    for (const auto& [stored, url] :
+         {std::pair{1, "http://a/"}, {0, "https://d/"}, {3, "http://c/"}, {5, "https://d/"}}) {
         store().setInt("Hot_Update_Select_Index", stored);
         GameGlobal::prepareHotUpdateURL();
         EXPECT_EQ(g_config->G_HOT_UPDATE_URL, url);
