@@ -1,14 +1,35 @@
 #include "app/boot/Client.h"
 #include "app/global/Config.h"
 #include "engine/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <fmt/core.h>
 #include <fstream>
 
 namespace zq {
 namespace {
+
+/// A settings file is a few lines; a device that never ends must not be read for ever.
+constexpr std::streamsize kMostSettingsBytes = 1 << 20;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void requestStop(int) {
+    stopRequested = 1;
+}
+
+/// Ctrl+C and SIGTERM end the game as closing its window does, also when the shell that started it ignores SIGINT.
+void endOnStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+}
 
 std::string defaultDataDir() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
@@ -22,9 +43,12 @@ std::string readSettings(const std::string& path) {
     if (path.empty())
         return "{}";
     std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string settings(kMostSettingsBytes + 1, '\0');
+    if (!file || file.read(settings.data(), std::ssize(settings)).bad())
         throw std::runtime_error("cannot read " + path);
-    std::string settings(std::istreambuf_iterator<char>(file), {});
+    settings.resize(static_cast<std::size_t>(file.gcount()));
+    if (std::ssize(settings) > kMostSettingsBytes)
+        throw std::runtime_error(fmt::format("the settings file {} is larger than 1 MiB", path));
     // A mistake is reported before a window opens.
     [[maybe_unused]] const Config checked(settings);
     return settings;
@@ -39,9 +63,19 @@ int runClient(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     const std::string settings = readSettings(settingsFile);
-    Engine engine({.writablePath = dataDir.empty() ? defaultDataDir() : dataDir});
+    const std::string dataFolder = dataDir.empty() ? defaultDataDir() : dataDir;
+    // Otherwise the player would learn only later that the settings, accounts and KYC details were never kept.
+    if (const auto problem = whyUnwritable(dataFolder))
+        throw std::runtime_error(fmt::format("cannot keep data in {}: {}", dataFolder, *problem));
+
+    endOnStopSignals();
+    Engine engine({.writablePath = dataFolder});
     const Client client(settings);
-    engine.run([&] { client.betweenFrames(); });
+    engine.run([&] {
+        if (stopRequested)
+            director().end();
+        client.betweenFrames();
+    });
     return 0;
 }
 

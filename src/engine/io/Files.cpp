@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,27 @@ bool Files::change(std::string_view path, const std::function<bool(const std::st
         return true;
     logError("cannot change {}", target);
     return false;
+}
+
+std::optional<std::string> whyUnwritable(const std::string& folder) {
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        return "it is not a folder";
+    if (!fs::is_directory(folder, error)) {
+        if (fs::create_directories(folder, error); error)
+            return error.message();
+        ::chmod(folder.c_str(), S_IRWXU);
+    }
+    // A byte on the disk, not just a name in the folder: a full disk takes names but no content.
+    std::string probe = (fs::path(folder) / ".probe-XXXXXX").string();
+    const int file = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0)
+        return std::strerror(errno);
+    const bool written = writeAll(file, "\n") && ::fsync(file) == 0;
+    const int cause = errno;
+    ::close(file);
+    ::unlink(probe.c_str());
+    return written ? std::nullopt : std::optional<std::string>(std::strerror(cause));
 }
 
 bool isContainedPath(std::string_view path) {

@@ -65,6 +65,10 @@ private:
     mutable std::map<std::string, std::string, std::less<>> found_;
 };
 
+/// Why nothing could be kept in a folder, which is created as `Files` creates its writable folder; nothing when a file
+/// can be written there.
+[[nodiscard]] std::optional<std::string> whyUnwritable(const std::string& folder);
+
 /// Whether a path from outside stays below the folder it is joined to: it is relative and has no empty, "." or ".."
 /// step, no backslash and no control character.
 [[nodiscard]] bool isContainedPath(std::string_view path);
