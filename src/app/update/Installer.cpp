@@ -61,7 +61,16 @@ bool installFiles(const std::string& sourceFolder, const std::vector<std::string
     return false;
 }
 
+/// A copy that a kill cut short is never read, but would stay for good.
+void removeDrafts() {
+    const std::string root = installed("/");
+    for (const std::string& path : files().list(root))
+        if (isDraft(path))
+            files().remove(root + path);
+}
+
 bool undoUnfinishedInstall() {
+    removeDrafts();
     if (!files().exists(journal()))
         return true;
     const auto steps = files().read(journal());

@@ -12,7 +12,8 @@ namespace zq {
 /// After a failure the folder is as it was, or will be once `undoUnfinishedInstall` has succeeded.
 [[nodiscard]] bool installFiles(const std::string& sourceFolder, const std::vector<std::string>& relativePaths);
 
-/// Takes back an installation that was cut short. The boot calls it before anything reads the download folder.
+/// Takes back an installation that was cut short, and removes the half-written files that it left. The boot calls it
+/// before anything reads the download folder.
 /// False when the folder still holds a mix of two versions.
 [[nodiscard]] bool undoUnfinishedInstall();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -14,6 +15,9 @@ namespace zq {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Followed by six characters that make the name unique.
+constexpr std::string_view kDraftMark = ".draft-";
 
 std::string asFolder(const fs::path& path) {
     return (fs::absolute(path.empty() ? "." : path) / "").lexically_normal();
@@ -45,7 +49,7 @@ bool writeAll(int file, std::string_view content) {
 }
 
 bool replaceFile(const std::string& path, std::string_view content) {
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftMark) + "XXXXXX";
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0)
         return false;
@@ -173,6 +177,15 @@ bool Files::change(std::string_view path, const std::function<bool(const std::st
         return true;
     logError("cannot change {}", target);
     return false;
+}
+
+bool isDraft(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const auto mark = name.rfind(kDraftMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return false;
+    const std::string_view unique = name.substr(mark + kDraftMark.size());
+    return unique.size() == 6 && std::ranges::all_of(unique, [](unsigned char c) { return std::isalnum(c); });
 }
 
 std::optional<std::string> whyUnwritable(const std::string& folder) {

@@ -65,6 +65,9 @@ private:
     mutable std::map<std::string, std::string, std::less<>> found_;
 };
 
+/// Whether a file is one that `write` had not finished, as a kill leaves it: named like "a.png.draft-x1Y2z3".
+[[nodiscard]] bool isDraft(std::string_view path);
+
 /// Why nothing could be kept in a folder, which is created as `Files` creates its writable folder; nothing when a file
 /// can be written there.
 [[nodiscard]] std::optional<std::string> whyUnwritable(const std::string& folder);

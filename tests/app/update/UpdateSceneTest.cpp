@@ -250,6 +250,35 @@ TEST(HotUpdate, ARecoveryThatIsKilledInTurnIsFinishedByTheNext) {
     EXPECT_EQ(installed(), withList(kNew));
 }
 
+TEST(HotUpdate, WhatAKilledCopyLeftHalfWrittenGoesAtTheNextStartOrInstall) {
+    const std::vector<std::string> drafts = {"res/changed.txt.draft-a1B2c3", "res/more/added.txt.draft-000000",
+                                             "filelist.txt.draft-Zz9yX8"};
+    const std::vector<std::string> others = {"res/a.draft-1", "res/.draft-abcdef", "res/b.draft-abcdefg"};
+    const auto leaveDrafts = [&] {
+        installOld();
+        for (const std::string& path : drafts)
+            files().write("wusk/" + path, "ha");
+        for (const std::string& path : others)
+            files().write("wusk/" + path, "mine");
+    };
+    const auto leftOver = [&] {
+        FileSet expected = withList(kOld);
+        for (const std::string& path : others)
+            expected[path] = "mine";
+        EXPECT_EQ(installed(), expected);
+        EXPECT_FALSE(files().exists(files().absolute("wusk/" + drafts.back())));
+    };
+    {
+        const ClientDriver app("{}", {}, leaveDrafts);
+        leftOver();
+    }
+    const Driver driver;
+    leaveDrafts();
+    files().write("new/res/same.txt", "same");
+    ASSERT_TRUE(installFiles(files().absolute("new"), {"/res/same.txt"}));
+    leftOver();
+}
+
 TEST(HotUpdate, HalfAnUpdateThatCannotBeUndoneIsNotUsed) {
     ClientDriver app("{}", {}, [] {
         files().write("wusk/res/half.txt", "new");
