@@ -5,6 +5,7 @@
 #include "app/global/session/ConfigParams.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Scheduler.h"
@@ -30,11 +31,25 @@ bool lists(const Json& record, const char* key, const std::string& value) {
     return !value.empty() && std::ranges::count(split(textOf(record, key), '|'), value) > 0;
 }
 
-/// Testers are offered the test versions. Nothing when a number is missing.
+/// A deployer must be able to see why an update never comes.
+void logUnreadable(std::string_view why) {
+    logError("the version record is not read: {}", why);
+}
+
+/// A JSON whole number that fits: a fraction is no version, and must not be cut to one.
+std::optional<int> versionNumber(const Json& record, const char* key) {
+    const Json& value = jsonMember(record, key);
+    const auto number = value.is_number_integer() ? jsonAs<int>(value) : std::nullopt;
+    if (!number)
+        logUnreadable(fmt::format("{}.{} must be a whole number", platformName(), key));
+    return number;
+}
+
+/// Testers are offered the test versions. Nothing when a number is missing or wrong.
 std::optional<VersionEntry> transformatVersionInfo(const Json& record) {
     const bool tester = lists(record, "testId", store().getString("_playerIndex"));
-    const auto app = jsonField<int>(record, tester ? "testAppVersion" : "appVersion");
-    const auto resources = jsonField<int>(record, tester ? "testResVersion" : "resVersion");
+    const auto app = versionNumber(record, tester ? "testAppVersion" : "appVersion");
+    const auto resources = versionNumber(record, tester ? "testResVersion" : "resVersion");
     if (!app || !resources)
         return std::nullopt;
     return VersionEntry{*app, *resources, textOf(record, "appUrl"), textOf(record, "appDesc")};
@@ -57,8 +72,16 @@ UpdateQuickCheckTool::Verdict checkVersionMate(const VersionEntry& entry) {
 UpdateQuickCheckTool::Outcome UpdateQuickCheckTool::takeAnswer(std::string_view answer) {
     if (answer.empty())
         return {ERROR_CHECK_FALSE};
-    const Json platforms = parseJson(answer).value_or(Json());
-    const Json& record = jsonMember(platforms, std::string(platformName()).c_str());
+    const auto platforms = parseJson(answer);
+    if (!platforms || !platforms->is_object()) {
+        logUnreadable("it is not a JSON object");
+        return {ERROR_VERSION_INFO_PARSE};
+    }
+    const Json& record = jsonMember(*platforms, std::string(platformName()).c_str());
+    if (!record.is_object()) {
+        logUnreadable(fmt::format("it has no object {}", platformName()));
+        return {ERROR_VERSION_INFO_PARSE};
+    }
     const auto entry = transformatVersionInfo(record);
     if (!entry)
         return {ERROR_VERSION_INFO_PARSE};

@@ -1,6 +1,7 @@
 #include "app/global/Config.h"
 #include "app/update/UpdateQuickCheckTool.h"
 #include "driver/AppDriver.h"
+#include "engine/core/Log.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/UpdateService.h"
@@ -30,6 +31,8 @@ struct VersionCheck : testing::Test {
     AppDriver app{service.settings()};
     UpdateQuickCheckTool tool;
     std::string outcomes;
+    std::string log;
+    Subscription logging = redirectLog([this](std::string_view line) { log.append(line).append("\n"); });
 };
 
 TEST_F(VersionCheck, JudgesAnEntry) {
@@ -45,17 +48,33 @@ TEST_F(VersionCheck, JudgesAnEntry) {
          "2 for 1.60"},
         {R"("appVersion": 1, "resVersion": 58, "testId": "77", "testAppVersion": 1, "testResVersion": 60)",
          "0 for 1.58"},
-        {R"("appVersion": 1, "resVersion": 58, "testId": "7")", "-3"},
-        {R"("appVersion": 1)", "-3"},
-        {R"("appVersion": 1, "resVersion": 1e30)", "-3"},
     };
     for (const auto& [members, outcome] : cases) {
         service.offer(members);
         EXPECT_EQ(check(), outcome) << members;
     }
+    EXPECT_EQ(log, "");
     g_config->G_APP_STORE_VERSION = "b";
     service.offer(R"("appVersion": 2, "resVersion": 1, "appStoreVersion": "a|b")");
     EXPECT_EQ(check(), "0");
+}
+
+TEST_F(VersionCheck, AnEntryThatDoesNotParseIsLoggedByItsField) {
+    store().setString("_playerIndex", "7");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("appVersion": 1, "resVersion": 59.5)", "linux.resVersion must be a whole number"},
+        {R"("appVersion": 1, "resVersion": 59.0)", "linux.resVersion must be a whole number"},
+        {R"("appVersion": 1, "resVersion": 1e30)", "linux.resVersion must be a whole number"},
+        {R"("appVersion": 1, "resVersion": 3000000000)", "linux.resVersion must be a whole number"},
+        {R"("appVersion": "2", "resVersion": 59)", "linux.appVersion must be a whole number"},
+        {R"("appVersion": 1)", "linux.resVersion must be a whole number"},
+        {R"("appVersion": 1, "resVersion": 58, "testId": "7")", "linux.testAppVersion must be a whole number"},
+    };
+    for (const auto& [members, cause] : cases) {
+        service.offer(members);
+        EXPECT_EQ(check(), "-3") << members;
+        EXPECT_THAT(std::exchange(log, {}), testing::HasSubstr(cause)) << members;
+    }
 }
 
 TEST_F(VersionCheck, EveryBadAnswerGivesOneVerdict) {
@@ -64,6 +83,7 @@ TEST_F(VersionCheck, EveryBadAnswerGivesOneVerdict) {
     for (const auto& [body, outcome] : cases) {
         service.serve("/version.json", {body});
         EXPECT_EQ(check(), outcome) << body;
+        EXPECT_EQ(std::exchange(log, {}).empty(), outcome == std::string_view("-1")) << body;
     }
     service.serve("/version.json", {.body = "{", .ending = HttpServer::Ending::stall});
     begin();
