@@ -197,8 +197,11 @@ bool isSchemeName(std::string_view scheme) {
            std::ranges::all_of(scheme, allowed);
 }
 
-bool isHostName(std::string_view host) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; };
+/// A name or an address, IPv6 included when `colons` allows it.
+bool isHostName(std::string_view host, bool colons = false) {
+    const auto allowed = [colons](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '.' || (colons && c == ':');
+    };
     return std::ranges::all_of(host, allowed);
 }
 
@@ -219,6 +222,11 @@ void checkAddresses(const Config& config) {
             throw std::invalid_argument(fmt::format("setting G_PAY_SCHEMES[{}] must be a scheme name", index));
     if (!isHostName(config.G_WHATSAPP_API_HOST))
         throw std::invalid_argument("setting G_WHATSAPP_API_HOST must be a host name");
+    for (std::size_t list = 0; list < config.G_SERVER_LISTS.size(); ++list)
+        for (std::size_t index = 0; index < config.G_SERVER_LISTS[list].size(); ++index)
+            if (!isHostName(config.G_SERVER_LISTS[list][index].ip, true))
+                throw std::invalid_argument(
+                    fmt::format("setting G_SERVER_LISTS[{}][{}].ip must be a host name or address", list, index));
 }
 
 } // namespace

@@ -47,6 +47,8 @@ TEST(Config, AMistakeIsNamed) {
          "G_HOT_UPDATE_URL_LIST[0].url must be an http or https address"},
         {R"({"G_PAY_SCHEMES": ["upi", "upi:"]})", "G_PAY_SCHEMES[1] must be a scheme name"},
         {R"({"G_WHATSAPP_API_HOST": "chat.example/a?b"})", "G_WHATSAPP_API_HOST must be a host name"},
+        {R"({"G_SERVER_LISTS": [[], [], [{"ip": "::1"}, {"ip": "a b"}], []]})",
+         "G_SERVER_LISTS[2][1].ip must be a host name or address"},
     };
     for (const auto& test : cases)
         EXPECT_THAT([&] { Config{test.first}; },
