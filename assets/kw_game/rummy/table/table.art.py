@@ -10,13 +10,16 @@ from artlib.svg import (around, blur, centred, circle, clip, define, element, gr
                         text)
 
 PRINT = "#D8FFE9"
-WIDTH, HEIGHT, RADIUS = 1232, 556, 250
+# The corners are kept tight enough for a full hand to sit inside the felt near its lower edge.
+WIDTH, RADIUS = 1232, 144
+# One table for a 16:9 screen, and taller ones for 16:10 and 4:3, each 164 short of its screen's height.
+HEIGHTS = {"table": 556, "table_16x10": 636, "table_4x3": 796}
 ZONE_WIDTH, ZONE_HEIGHT = 90, 121
 
 
-def oval(inset, fill="none", **attributes):
-    """The table's outline, so many pixels inside its outer edge."""
-    width, height = WIDTH - 2 * inset, HEIGHT - 2 * inset
+def outline(height, inset, fill="none", **attributes):
+    """The outline of a table so high, so many pixels inside its outer edge."""
+    width, height = WIDTH - 2 * inset, height - 2 * inset
     return rect(-width / 2, -height / 2, width, height, fill, RADIUS - inset, **attributes)
 
 
@@ -28,8 +31,11 @@ def grain(frequency, strength):
         element("feComposite", in2="SourceGraphic", operator="in"), x=0, y=0, width=1, height=1)
 
 
-def rail():
-    length = 2 * (WIDTH + HEIGHT - 4 * RADIUS) + math.tau * (RADIUS - 12)
+def rail(height):
+    def oval(*args, **attributes):
+        return outline(height, *args, **attributes)
+
+    length = 2 * (WIDTH + height - 4 * RADIUS) + math.tau * (RADIUS - 12)
     studs = {"stroke_linecap": "round", "stroke_dasharray": f"0 {length / 70:.3f}"}
     return [
         group(oval(0, "#000", filter=blur(10), opacity=0.6), at=(0, 12)),
@@ -42,7 +48,10 @@ def rail():
     ]
 
 
-def felt():
+def felt(height):
+    def oval(*args, **attributes):
+        return outline(height, *args, **attributes)
+
     corners = zip((-420, -384, 384, 420), ("spade", "heart", "club", "diamond"))
     return [
         oval(24, radial("#1FA074", (0.55, "#127550"), "#07452F", at=(0.5, 0.4), radius=0.62)),
@@ -62,7 +71,8 @@ def zone(grow=0, fill="none", **attributes):
 
 
 def sources():
-    yield "table.svg", centred(1280, 640, rail(), felt())
+    for name, height in HEIGHTS.items():
+        yield f"{name}.svg", centred(1280, height + 84, rail(height), felt(height))
     yield "zone.svg", centred(96, 128, zone(-1, "#03261A55", stroke=PRINT + "50", stroke_width=1.5))
     yield "finish.svg", centred(
         96, 128, zone(-1, "#03261A55", stroke=PRINT + "80", stroke_width=2, stroke_dasharray="8 6"),

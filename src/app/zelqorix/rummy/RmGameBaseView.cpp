@@ -14,7 +14,9 @@
 #include "app/zelqorix/rummy/popups/RmHistoryLayer.h"
 #include "app/zelqorix/rummy/table/RmTableExits.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -62,11 +64,23 @@ std::optional<SimplePlayer> playerAt(int seat) {
     return entry == RmGameData->tablePlayerInfo.end() ? std::nullopt : std::optional(entry->second);
 }
 
+/// The tallest table that leaves the top bar its room: it gives a 4:3 screen a taller felt, not an empty band.
+std::string_view tablePicture(float screenHeight) {
+    constexpr float kAroundTable = 164;
+    constexpr std::pair<float, std::string_view> kTables[] = {{796, "kw_game/rummy/table/table_4x3.png"},
+                                                              {636, "kw_game/rummy/table/table_16x10.png"}};
+    for (const auto& [height, picture] : kTables)
+        if (height <= screenHeight - kAroundTable)
+            return picture;
+    return "kw_game/rummy/table/table.png";
+}
+
 } // namespace
 
 RmGameBaseView::RmGameBaseView(int /*gameRule*/) : baseLayer(csb("GameBaseView.csb")) {}
 
 void RmGameBaseView::onCreate() {
+    get<Sprite>("table").setImage(tablePicture(director().visibleSize().height));
     bindButtons();
     netEvent();
     postEvent(EVENT_INIT_ALL_BTNS);

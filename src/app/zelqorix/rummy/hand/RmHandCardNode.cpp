@@ -10,8 +10,8 @@ using namespace RmConstant;
 
 namespace {
 
-/// A server may send more groups than fit; such a row is shrunk to this.
-constexpr float kWidestRow = kDesignSize.width - 32;
+/// Wider rows are shrunk to this, which keeps the ends of fourteen cards in six groups inside the felt's corners.
+constexpr float kWidestRow = 1132;
 
 void refreshRmGameData(const HandValue& hand) {
     RmGameData->PureSequenceCount = hand.counts.pureSequences;

@@ -1,0 +1,121 @@
+#include "app/global/GameConstant.h"
+#include "app/zelqorix/rummy/RmGameBaseView.h"
+#include "app/zelqorix/rummy/hand/RmHandCardNode.h"
+#include "app/zelqorix/rummy/players/RmHeadView.h"
+#include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
+#include "driver/AppDriver.h"
+#include "driver/RummySamples.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace zq::rummy {
+namespace {
+
+using namespace g_gameConstant;
+
+/// The window shapes that players use: 16:9, a wide phone, 4:3 and a 4:3 window of its own.
+constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1024, 768}};
+
+std::string nameOf(Size size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
+
+/// The felt of the table picture: its rounded rectangle, 24 inside the table's edge, which the canvas pads by 24
+/// and 42.
+struct Felt {
+    explicit Felt(const Node& table) {
+        const Rect canvas = table.worldBox();
+        box = Rect{canvas.x + 48, canvas.y + 66, canvas.width - 96, canvas.height - 132};
+    }
+    [[nodiscard]] bool holds(Vec2 point) const {
+        if (!box.contains(point))
+            return false;
+        // Inside the circle of the nearest corner, where the point lies in a corner's square.
+        const float cx = std::clamp(point.x, box.x + kRadius, box.right() - kRadius);
+        const float cy = std::clamp(point.y, box.y + kRadius, box.top() - kRadius);
+        return std::hypot(point.x - cx, point.y - cy) <= kRadius;
+    }
+    [[nodiscard]] bool holds(const Rect& rect) const {
+        return holds(Vec2{rect.x, rect.y}) && holds(Vec2{rect.right(), rect.y}) && holds(Vec2{rect.x, rect.top()}) &&
+               holds(Vec2{rect.right(), rect.top()});
+    }
+
+    static constexpr float kRadius = 120;
+    Rect box;
+};
+
+/// The five-seat sample table at one window shape.
+struct FiveSeats {
+    explicit FiveSeats(Size shape) : app("{}", {.frameSize = shape}) {
+        table = &app.show<RmGameBaseView>();
+        table->initRoomInfo(samples::joinAnswer());
+    }
+    /// The lowest edge of the top bar's buttons.
+    [[nodiscard]] float topBar() const {
+        float bottom = director().visibleSize().height;
+        for (const auto* name : {"btnBackLobby", "btnSwitchTable", "roomInfo", "btnChat", "btnSetting"})
+            bottom = std::min(bottom, app.get(name).worldBox().y);
+        return bottom;
+    }
+
+    AppDriver app;
+    RmGameBaseView* table = nullptr;
+};
+
+TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.table->pokerGameStart(samples::snapshot());
+        five.app.advance(3);
+        // The widest hand there is: fourteen cards in six groups.
+        RmGameData->GroupData = {{0x01, 0x02, 0x03}, {0x11, 0x12, 0x13}, {0x21, 0x22, 0x23},
+                                 {0x31, 0x32},       {0x34, 0x35},       {0x37, 0x38}};
+        RmGameData->HandCards->initHandCards();
+        five.app.settle();
+
+        const Felt felt(five.app.get("table"));
+        const Node& hand = *RmGameData->HandCards;
+        EXPECT_TRUE(felt.holds(hand.get("containerCard").worldBox()));
+        const Node& strip = hand.get("containerStatus");
+        EXPECT_TRUE(felt.holds(strip.worldBox()));
+
+        int labels = 0;
+        for (const Node* item : strip.children()) {
+            if (!item->shown())
+                continue;
+            // Type of 18 takes up this height; the strip's type may shrink to fit and the row may be shrunk.
+            const auto& tips = item->get<Label>("tips");
+            TextStyle floor = tips.style();
+            floor.fontSize = 18;
+            const float scale = tips.worldBox().height / tips.size().height;
+            EXPECT_GE(tips.textSize().height * scale, measureText(tips.text(), floor).height) << tips.text();
+            ++labels;
+        }
+        EXPECT_EQ(labels, 6);
+    }
+}
+
+TEST(RummyTableLayout, ATallScreenGetsATallerTableAndNoEmptyBand) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        const Rect table = five.app.get("table").worldBox();
+        const float tableTop = table.top() - 42;
+        const float bar = five.topBar();
+        // The rail runs just under the buttons, whatever the screen's height.
+        EXPECT_NEAR(tableTop, bar, 16);
+        // The piles stand between the hand and the opponents, on the felt.
+        const Felt felt(five.app.get("table"));
+        for (const auto* zone : {"closedDeck", "finishSlot", "openDeck"})
+            EXPECT_TRUE(felt.holds(five.app.get(zone).worldBox())) << zone;
+        for (int seat = 2; seat <= 5; ++seat)
+            EXPECT_LT(RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox().top(), bar) << seat;
+    }
+}
+
+} // namespace
+} // namespace zq::rummy
