@@ -107,7 +107,7 @@ void showChatBubble(Node& bubble, std::string_view text, float x) {
     bubble.run({act::delay(3), act::hide()});
 }
 
-void floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
+Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
     constexpr float kRise = 100;
 
     const bool gain = amount > 0;
@@ -117,6 +117,7 @@ void floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
     // A seat at the top edge starts its amount lower, so that it does not rise out of sight.
     label.setY(position.y - std::max(0.f, label.worldBox().top() + kRise - director().visibleSize().height));
     label.run({act::moveBy(1, {0, kRise}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
+    return label;
 }
 
 void throwProp(Node& parent, Vec2 from, Vec2 to, int itemID) {

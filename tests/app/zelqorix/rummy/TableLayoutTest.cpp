@@ -6,6 +6,7 @@
 #include "driver/AppDriver.h"
 #include "driver/RummySamples.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,36 @@ TEST(RummyTableLayout, ATallScreenGetsATallerTableAndNoEmptyBand) {
             EXPECT_TRUE(felt.holds(five.app.get(zone).worldBox())) << zone;
         for (int seat = 2; seat <= 5; ++seat)
             EXPECT_LT(RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox().top(), bar) << seat;
+    }
+}
+
+TEST(RummyTableLayout, PayoutFiguresRiseClearOfEveryFaceAndTheTopBar) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        std::vector<Rect> faces;
+        for (int seat = 1; seat <= 5; ++seat) {
+            faces.push_back(RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox());
+            RmGameData->seat(seat)->AnimationScore(-3200);
+        }
+        const float bar = five.topBar();
+        for (const double at : {0.0, 0.5, 0.99}) {
+            five.app.advance(at == 0 ? 0.01 : 0.49);
+            for (int seat = 1; seat <= 5; ++seat) {
+                const Node& container = RmGameData->seat(seat)->headImgView()->get("container");
+                const Node* figure = nullptr;
+                for (const Node* node : container.children())
+                    if (dynamic_cast<const BitmapLabel*>(node))
+                        figure = node;
+                ASSERT_TRUE(figure) << seat;
+                const Rect box = figure->worldBox();
+                for (const Rect& face : faces)
+                    EXPECT_FALSE(box.intersects(face))
+                        << "seat " << seat << " at " << at << " " << box.x << "," << box.y << " " << box.width << "x"
+                        << box.height << " face " << face.x << "," << face.y;
+                EXPECT_LE(box.top(), bar) << "seat " << seat << " at " << at;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/zelqorix/common/SeatEffects.h"
 #include "app/zelqorix/rummy/model/RmGameData.h"
 #include "app/zelqorix/rummy/model/RmUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Gauges.h"
 #include "engine/ui/Label.h"
 
@@ -19,6 +20,10 @@ constexpr double kNameWidth = 3.5;
 constexpr float kMyBubbleY = 125;
 constexpr float kBubbleY = 150;
 constexpr Vec2 kEmojiLift{0, 10};
+/// How far a floating amount rises, and what it keeps clear of.
+constexpr float kFloatRise = 100;
+constexpr float kFloatGap = 8;
+constexpr float kTopBarHeight = 92;
 
 } // namespace
 
@@ -132,7 +137,23 @@ void RmHeadView::AnimationScore(Amount amount) {
     if (gold_)
         refreshGold(*gold_ += amount);
     Node& container = get("container");
-    floatAmount(container, container.size().center(), amount);
+    Node& label = floatAmount(container, container.size().center(), amount);
+
+    // Clear of the faces and the name: above the head where the whole rise stays under the top bar, else beside
+    // the head on the side of the table's middle, rising to the head's height and no nearer the seat above it.
+    const Rect head = get("container/headBg").worldBox();
+    const Rect plate = get("container/headBg/nameBg").shown() ? get("container/headBg/nameBg").worldBox() : head;
+    const Size size = label.worldBox().size();
+    const Size screen = director().visibleSize();
+    const float ceiling = screen.height - kTopBarHeight - kFloatRise - size.height / 2;
+    Vec2 start{head.center().x, head.top() + kFloatGap + size.height / 2};
+    if (start.y > ceiling) {
+        const float x = head.center().x < screen.width / 2
+                            ? std::max(head.right(), plate.right()) + kFloatGap + size.width / 2
+                            : std::min(head.x, plate.x) - kFloatGap - size.width / 2;
+        start = {x, std::min(head.center().y - kFloatRise, ceiling)};
+    }
+    label.setPosition(container.toLocal(start));
 }
 
 } // namespace zq::rummy
