@@ -1,5 +1,6 @@
 #include "app/global/GameConstant.h"
 #include "app/zelqorix/rummy/RmGameBaseView.h"
+#include "app/zelqorix/rummy/hand/RmCard.h"
 #include "app/zelqorix/rummy/hand/RmHandCardNode.h"
 #include "app/zelqorix/rummy/players/RmHeadView.h"
 #include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -145,6 +147,91 @@ TEST(RummyTableLayout, PayoutFiguresRiseClearOfEveryFaceAndTheTopBar) {
                 EXPECT_LE(box.top(), bar) << "seat " << seat << " at " << at;
             }
         }
+    }
+}
+
+/// Every card view under `node`, however deep.
+void collectCards(const Node& node, std::vector<const RmCard*>& cards) {
+    for (const Node* child : node.children()) {
+        if (const auto* card = dynamic_cast<const RmCard*>(child))
+            cards.push_back(card);
+        else
+            collectCards(*child, cards);
+    }
+}
+
+/// The look's floor for type, which a card's rank is read as.
+void expectReadableRanks(const std::vector<const RmCard*>& cards) {
+    for (const RmCard* card : cards) {
+        if (card->getCardValue() != 0) {
+            EXPECT_GE(card->get("face/value").worldBox().height, 18) << int(card->getCardValue());
+        }
+    }
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.inset(-0.5f, -0.5f).contains({inner.x, inner.y}) &&
+           outer.inset(-0.5f, -0.5f).contains({inner.right(), inner.top()});
+}
+
+/// A popup either leaves a button alone or covers all of it.
+void expectCleanOver(const Rect& popup, const Node& button) {
+    const Rect box = button.worldBox();
+    EXPECT_TRUE(!popup.intersects(box) || covers(popup, box)) << button.name();
+}
+
+TEST(RummyTableLayout, TheDiscardsShowReadableRanksClearOfTheTopBar) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.table->pokerGameStart(samples::snapshot());
+        five.app.advance(3);
+        // Both decks' spades, the longest row there can be, and a card of every other row.
+        RmGameData->HistoryCards = {0x21, 0x11, 0x01, 0x41};
+        for (int deck = 0; deck < 2; ++deck)
+            for (Card rank = 1; rank <= 13; ++rank)
+                RmGameData->HistoryCards.push_back(0x30 + rank);
+        five.app.tap("btnHistoryOpen");
+        five.app.settle();
+
+        const Rect panel = five.app.get("contentBg").worldBox();
+        for (const auto* name : {"btnChat", "btnTips", "btnRule", "btnSetting"})
+            expectCleanOver(panel, five.app.get(name));
+        std::vector<const RmCard*> cards;
+        collectCards(five.app.get("contentBg").parent()->get("container"), cards);
+        ASSERT_EQ(cards.size(), 30U);
+        expectReadableRanks(cards);
+        for (const RmCard* card : cards)
+            EXPECT_TRUE(covers(panel, card->worldBox())) << int(card->getCardValue());
+    }
+}
+
+TEST(RummyTableLayout, TheResultShowsReadableRanksInsideTheirRows) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.table->pokerGameOver(samples::result(4));
+        five.app.advance(2.5);
+
+        const Rect popup = five.app.get("contentBg").worldBox();
+        for (const auto* name : {"btnChat", "btnTips", "btnRule", "btnSetting", "btnBackLobby"})
+            expectCleanOver(popup, five.app.get(name));
+        int rows = 0;
+        for (const Node* row : five.app.get<ListView>("listview").items()) {
+            ++rows;
+            std::vector<const RmCard*> cards;
+            collectCards(row->get("cards"), cards);
+            ASSERT_FALSE(cards.empty());
+            expectReadableRanks(cards);
+            const Rect band = row->worldBox();
+            const float score = row->get("score").worldBox().x;
+            for (const RmCard* card : cards) {
+                EXPECT_GE(card->worldBox().y, band.y);
+                EXPECT_LE(card->worldBox().top(), band.top());
+                EXPECT_LT(card->worldBox().right(), score);
+            }
+        }
+        EXPECT_EQ(rows, 5);
     }
 }
 
