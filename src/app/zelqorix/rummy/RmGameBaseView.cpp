@@ -80,7 +80,7 @@ std::string_view tablePicture(float screenHeight) {
 RmGameBaseView::RmGameBaseView(int /*gameRule*/) : baseLayer(csb("GameBaseView.csb")) {}
 
 void RmGameBaseView::onCreate() {
-    get<Sprite>("table").setImage(tablePicture(director().visibleSize().height));
+    fitToScreen();
     bindButtons();
     netEvent();
     postEvent(EVENT_INIT_ALL_BTNS);
@@ -99,6 +99,21 @@ void RmGameBaseView::onExit() {
     // No widget or listener may outlast the record.
     removeAllChildren();
     gameData_.cancel();
+}
+
+void RmGameBaseView::onScreenResized() {
+    baseLayer::onScreenResized();
+    fitToScreen();
+}
+
+void RmGameBaseView::fitToScreen() {
+    get<Sprite>("table").setImage(tablePicture(director().visibleSize().height));
+    if (!RmGameData || RmGameData->tablePlayers.empty())
+        return;
+    middle_.placeSeats(g_gameGlobal->getMaxPlayerNum());
+    for (int seat = 1; seat <= std::min(g_gameGlobal->getMaxPlayerNum(), MAX_PLAYER_NUM); ++seat)
+        if (RmTablePlayerBase* controller = RmGameData->seat(seat))
+            controller->moveHead(middle_.seatPoints(seat).headp);
 }
 
 void RmGameBaseView::bindButtons() {

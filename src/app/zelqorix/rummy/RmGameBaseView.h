@@ -39,6 +39,8 @@ private:
     void onCreate() override;
     void onEnter() override;
     void onExit() override;
+    void onScreenResized() override;
+    void fitToScreen();
 
     void bindButtons();
     void netEvent();

@@ -102,21 +102,34 @@ TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
     }
 }
 
+void expectTableFillsTheScreen(const FiveSeats& five) {
+    const Rect table = five.app.get("table").worldBox();
+    const float tableTop = table.top() - 42;
+    const float bar = five.topBar();
+    // The rail runs just under the buttons, whatever the screen's height.
+    EXPECT_NEAR(tableTop, bar, 16);
+    // The piles stand between the hand and the opponents, on the felt.
+    const Felt felt(five.app.get("table"));
+    for (const auto* zone : {"closedDeck", "finishSlot", "openDeck"})
+        EXPECT_TRUE(felt.holds(five.app.get(zone).worldBox())) << zone;
+    for (int seat = 2; seat <= 5; ++seat) {
+        const Rect head = RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox();
+        EXPECT_LT(head.top(), bar) << seat;
+        EXPECT_TRUE(felt.holds(head.center())) << seat;
+    }
+}
+
 TEST(RummyTableLayout, ATallScreenGetsATallerTableAndNoEmptyBand) {
     for (const Size shape : kShapes) {
         SCOPED_TRACE(nameOf(shape));
-        FiveSeats five(shape);
-        const Rect table = five.app.get("table").worldBox();
-        const float tableTop = table.top() - 42;
-        const float bar = five.topBar();
-        // The rail runs just under the buttons, whatever the screen's height.
-        EXPECT_NEAR(tableTop, bar, 16);
-        // The piles stand between the hand and the opponents, on the felt.
-        const Felt felt(five.app.get("table"));
-        for (const auto* zone : {"closedDeck", "finishSlot", "openDeck"})
-            EXPECT_TRUE(felt.holds(five.app.get(zone).worldBox())) << zone;
-        for (int seat = 2; seat <= 5; ++seat)
-            EXPECT_LT(RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox().top(), bar) << seat;
+        expectTableFillsTheScreen(FiveSeats(shape));
+    }
+    for (const Size shape : {Size{1280, 720}, Size{2048, 1536}}) {
+        SCOPED_TRACE("then " + nameOf(shape));
+        FiveSeats five(shape == Size{1280, 720} ? Size{2048, 1536} : Size{1280, 720});
+        director().setFrameSize(shape);
+        five.app.advance();
+        expectTableFillsTheScreen(five);
     }
 }
 

@@ -13,7 +13,8 @@
 namespace zq::rummy {
 namespace {
 
-constexpr Vec2 kPotPoint{640, 423};
+/// The pot stands this far above the middle of the seat layer, as the table's pot label does.
+constexpr float kPotAboveMiddle = 63;
 constexpr int kChipZ = 100;
 constexpr double kChipSeconds = 0.5;
 
@@ -34,6 +35,12 @@ void RmTablePlayerBase::onCreate() {
         seat_.headParentNode->addChild(create<RmHeadView>(seat_.posState), g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER);
     head_->setPosition(seat_.headPos);
     head_->updateHeadImgPlayerInfo(seat_.playerInfo);
+}
+
+void RmTablePlayerBase::moveHead(Vec2 headPos) {
+    seat_.headPos = headPos;
+    if (RmHeadView* head = headImgView())
+        head->setPosition(headPos);
 }
 
 RmHeadView* RmTablePlayerBase::headImgView() const {
@@ -94,11 +101,17 @@ void RmTablePlayerBase::AnimationWin() {
 }
 
 void RmTablePlayerBase::AnimationWinChip(Amount amount) {
-    flyChip(kPotPoint, seat_.headPos, amount);
+    if (seat_.headParentNode)
+        flyChip(potPoint(), seat_.headPos, amount);
 }
 
 void RmTablePlayerBase::AnimationLostChip(Amount amount) {
-    flyChip(seat_.headPos, kPotPoint, amount);
+    if (seat_.headParentNode)
+        flyChip(seat_.headPos, potPoint(), amount);
+}
+
+Vec2 RmTablePlayerBase::potPoint() const {
+    return seat_.headParentNode->size().center() + Vec2{0, kPotAboveMiddle};
 }
 
 void RmTablePlayerBase::flyChip(Vec2 from, Vec2 to, Amount amount) {

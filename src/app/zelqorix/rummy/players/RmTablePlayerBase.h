@@ -27,6 +27,8 @@ public:
     [[nodiscard]] int getServerTablePos() const { return hasPlayer() ? seat_.playerInfo->tablePos : -1; }
     [[nodiscard]] std::string getNickName() const { return hasPlayer() ? seat_.playerInfo->playerName : ""; }
     [[nodiscard]] Vec2 headPos() const { return seat_.headPos; }
+    /// Where the seat stands changes with the screen's shape.
+    void moveHead(Vec2 headPos);
     /// Null once the head has left the scene.
     [[nodiscard]] RmHeadView* headImgView() const;
 
@@ -66,6 +68,7 @@ protected:
     void onCreate() override;
 
 private:
+    [[nodiscard]] Vec2 potPoint() const;
     void flyChip(Vec2 from, Vec2 to, Amount amount);
 
     Params seat_;
