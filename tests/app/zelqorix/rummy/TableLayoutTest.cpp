@@ -74,9 +74,9 @@ TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
         FiveSeats five(shape);
         five.table->pokerGameStart(samples::snapshot());
         five.app.advance(3);
-        // The widest hand there is: fourteen cards in six groups.
-        RmGameData->GroupData = {{0x01, 0x02, 0x03}, {0x11, 0x12, 0x13}, {0x21, 0x22, 0x23},
-                                 {0x31, 0x32},       {0x34, 0x35},       {0x37, 0x38}};
+        // The widest hand there is: fourteen cards in six groups, with the longest captions on the narrowest groups.
+        RmGameData->GroupData = {
+            {0x01, 0x02, 0x03, 0x05}, {0x11, 0x12, 0x13, 0x15}, {0x21, 0x22, 0x23}, {0x3A}, {0x3B}, {0x3C}};
         RmGameData->HandCards->initHandCards();
         five.app.settle();
 
