@@ -292,11 +292,44 @@ TEST_F(TpRound, WhoLeavesDuringARoundLeavesTheirCards) {
     EXPECT_THAT(app.texts(), Contains("Meera"));
     EXPECT_EQ(cards(4), "");
     EXPECT_EQ(panel(), "Pack Show Blind 1 Blind 2");
+    // What was bet from the seat stays under its empty frame, not on its own.
+    const TpHeadImgView& left = seat(2).headImgView();
+    EXPECT_TRUE(left.get("head_bg").shown());
+    EXPECT_FALSE(left.get("head_icon").shown());
+    EXPECT_EQ(left.get<Label>("panel_main/img_other/txt_coin").text(), "1");
+    EXPECT_LT(left.get("panel_main/img_other").worldBox().top(), left.get("head_bg").worldBox().y);
 
     hear({table.settle({1}), table.leaves(3)});
     EXPECT_EQ(cards(3), "");
+    EXPECT_FALSE(seat(3).headImgView().get("head_bg").shown());
     startRound();
     EXPECT_EQ(cards(2) + "|" + cards(4), "|DDD");
+    EXPECT_FALSE(left.get("panel_main").shown());
+}
+
+TEST_F(TpRound, BubblesAndTagsLeaveTheDealerBadgeAndMyCardsInSight) {
+    sitDown();
+    startRound();
+    for (int posState = 1; posState <= 5; ++posState) {
+        TpHeadImgView& head = seat(posState).headImgView();
+        head.dealerVisible(true);
+        const Rect badge = head.get(posState == 1 ? "img_dealer_me" : "img_dealer").worldBox();
+        for (int chat = 1; chat <= static_cast<int>(TpConstant::GAME_CHAT_CONTENT.size()); ++chat) {
+            seat(posState).systemChat(chat);
+            EXPECT_FALSE(app.get("chatTextBg" + std::to_string(posState)).worldBox().intersects(badge))
+                << posState << " " << chat;
+        }
+    }
+
+    hear({table.see(1)}, 1);
+    const TpHandCardNode& mine = *seat(1).handcardNode();
+    ASSERT_TRUE(mine.get("cardTypeImg").shown());
+    const Rect tag = mine.get("cardTypeImg").worldBox();
+    for (std::size_t index = 0; index < TpHandCardNode::kCards; ++index) {
+        const Rect card = mine.card(index).worldBox();
+        // The rotated outer cards dip a little lower at their far corners.
+        EXPECT_LT(tag.intersection(card).height, card.height / 10) << index;
+    }
 }
 
 TEST_F(TpRound, SkipsWhatIsOutOfRange) {

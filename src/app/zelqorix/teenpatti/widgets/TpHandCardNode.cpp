@@ -71,6 +71,11 @@ TpHandCardNode::TpHandCardNode(int posState) : baseLayer(RESOURCE_FILENAME), pos
         Node& node = get(fmt::format("handcard{}", i + 1));
         cards_[i] = {.node = &node, .position = node.position(), .scale = node.scale(), .rotation = node.rotation()};
     }
+    if (posState_ == MY_VID) {
+        const Vec2 under = get("node_mytag").position();
+        get("cardTypeImg").setPosition(under);
+        get("operationImg").setPosition(under);
+    }
 }
 
 void TpHandCardNode::initCardPos(std::optional<Vec2> pos, float scale) {

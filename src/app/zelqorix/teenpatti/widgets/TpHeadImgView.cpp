@@ -53,7 +53,9 @@ void TpHeadImgView::updateHeadImgPlayerInfo(const std::optional<SimplePlayer>& p
     playerInfo_ = playerInfo;
     const bool mine = posState_ == MY_VID;
     setVisible(playerInfo || isLeave);
-    get("head_bg").setVisible(playerInfo.has_value());
+    // A seat that its player has left shows the empty frame, so that the amount left behind belongs to a seat.
+    get("head_bg").setVisible(playerInfo || isLeave);
+    get("head_icon").setVisible(playerInfo.has_value());
     get(kMyPlate).setVisible(playerInfo && mine);
     get(kOtherPlate).setVisible(playerInfo && !mine);
     get(kLeftPlate).setVisible(!playerInfo && isLeave);
@@ -73,7 +75,10 @@ void TpHeadImgView::resetBet() {
 }
 
 void TpHeadImgView::hideLeftAmount() {
-    get(kLeftPlate).setVisible(false);
+    if (playerInfo_)
+        get(kLeftPlate).setVisible(false);
+    else
+        updateHeadImgPlayerInfo();
 }
 
 void TpHeadImgView::dealerVisible(bool visible) {

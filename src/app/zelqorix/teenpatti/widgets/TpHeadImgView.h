@@ -25,7 +25,7 @@ public:
                                  bool isLeave = false);
     /// Puts another player's bet back to 0.
     void resetBet();
-    /// Takes away the amount that a player has left behind.
+    /// Takes away the amount that a player has left behind, and with it the empty frame.
     void hideLeftAmount();
 
     void dealerVisible(bool visible = false);
