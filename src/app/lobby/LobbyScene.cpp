@@ -30,7 +30,6 @@ namespace {
 
 // The panel shows these whatever the server says.
 constexpr auto kBalance = "20000";
-constexpr int kAvatar = 1;
 
 constexpr int kKycZOrder = 899;
 constexpr double kSwitchToastDelay = 0.5;
@@ -100,7 +99,7 @@ void LobbyScene::updatePlayerData() {
     bgPanel.get<Label>("id").setText(id);
     bgPanel.get<Label>("name").setText(id);
     bgPanel.get<Label>("gold").setText(kBalance);
-    showAvatar(bgPanel.get("head"), kAvatar);
+    showAvatar(bgPanel.get("head"), kLobbyAvatar);
 }
 
 void LobbyScene::universalTouchEvent(Entry entry) {

@@ -10,4 +10,7 @@ namespace zq {
 /// Whether a login answer has filled the session's player record.
 [[nodiscard]] bool hasPlayerRecord();
 
+/// The avatar that the lobby's player panel shows, whoever signed in.
+inline constexpr int kLobbyAvatar = 1;
+
 } // namespace zq

@@ -1,10 +1,12 @@
 #include "LobbyFixture.h"
+#include "app/lobby/LocalPlayer.h"
 #include "app/lobby/profile/KycLayer.h"
 #include "app/lobby/profile/UserInfoLayer.h"
 #include "app/msg/AccountMsgs.h"
 #include "engine/core/Json.h"
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Capture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "support/ScriptedPhone.h"
@@ -27,13 +29,30 @@ struct Profile : LobbyFixture {
     }
     void choose(int number) { app.tap(*app.get<ListView>("headList").items().at(number - 1)); }
     bool canSubmit() { return app.get<Button>("btnSubmitHead").enabled(); }
+    /// The large picture, as drawn.
+    std::vector<Color> preview() {
+        const Image image = captureNode(app.get("Panel_1/head"));
+        return {image.data(), image.data() + static_cast<std::ptrdiff_t>(image.width()) * image.height()};
+    }
+    /// What the large picture shows for a player with this avatar.
+    std::vector<Color> previewOf(int headImg) {
+        signIn("Asha", headImg);
+        app.show<UserInfoLayer>();
+        auto look = preview();
+        g_gameGlobal->setMyselfInfo({});
+        return look;
+    }
 };
 
 TEST_F(Profile, ItOpensWithoutAPlayerRecordAndSaysThatNothingCanChange) {
+    const auto lobbyAvatar = previewOf(kLobbyAvatar);
     store().setString("userId", "20001234");
     app.show<UserInfoLayer>();
     EXPECT_EQ(app.text("idBg/id"), "20001234");
-    EXPECT_THAT(marked(), testing::IsEmpty());
+    EXPECT_THAT(marked(), ElementsAre(kLobbyAvatar));
+    EXPECT_EQ(preview(), lobbyAvatar);
+    choose(kLobbyAvatar);
+    EXPECT_FALSE(canSubmit());
     choose(2);
     app.tap("btnSubmitHead");
     EXPECT_EQ(app.toast(), Language::UPDATEPLAYERINFO_FAILD);
@@ -52,6 +71,18 @@ TEST_F(Profile, TheAvatarNumberWrapsForTheMarkButNotForTheButton) {
         choose(image);
         EXPECT_EQ(canSubmit(), headImg != image) << headImg;
     }
+}
+
+TEST_F(Profile, TheLargePictureShowsTheAvatarPicked) {
+    const auto second = previewOf(2);
+    const auto fifth = previewOf(5);
+    ASSERT_NE(second, fifth);
+    signIn("Asha", 5);
+    app.show<UserInfoLayer>();
+    choose(2);
+    EXPECT_EQ(preview(), second);
+    choose(5);
+    EXPECT_EQ(preview(), fifth);
 }
 
 TEST_F(Profile, OnlyTheServersConsentChangesTheAvatar) {

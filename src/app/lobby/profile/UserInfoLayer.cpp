@@ -33,12 +33,15 @@ void UserInfoLayer::onCreate() {
     showZoom(get("Panel_1"));
 }
 
+/// Before a login answer the player is who the lobby says they are.
+int UserInfoLayer::currentHead() {
+    return hasPlayerRecord() ? g_gameGlobal->getMyselfInfo().headImg : kLobbyAvatar;
+}
+
 void UserInfoLayer::updateUI() {
     const GamePlayerVO& player = g_gameGlobal->getMyselfInfo();
     const bool known = hasPlayerRecord();
-    if (known)
-        showAvatar(get("Panel_1/head"), player.headImg);
-    // Before a login answer the player is who the lobby says they are.
+    showAvatar(get("Panel_1/head"), currentHead());
     const std::string name = known ? player.playerName : localUserId();
     get<Label>("nameBg/name").setText(seatName(name, kNameLength));
     get<Label>("idBg/id").setText(known ? std::to_string(player.playerIndex) : localUserId());
@@ -52,7 +55,7 @@ void UserInfoLayer::initHeadList() {
     auto& headList = get<ListView>("headList");
     Node& first = *headList.items().front();
     const auto model = first.clone();
-    const std::string current = hasPlayerRecord() ? numberedAvatar(g_gameGlobal->getMyselfInfo().headImg) : "";
+    const std::string current = numberedAvatar(currentHead());
 
     for (int number = 1; number <= kAvatarCount; ++number) {
         Node& item = number == 1 ? first : headList.pushClone(*model);
@@ -76,7 +79,9 @@ void UserInfoLayer::markHead(Node& item) {
 
 void UserInfoLayer::chooseHead(Node& item) {
     markHead(item);
-    enableSubmit(item.tag() != g_gameGlobal->getMyselfInfo().headImg);
+    // The large picture shows what a submit would ask for.
+    showAvatar(get("Panel_1/head"), item.tag());
+    enableSubmit(item.tag() != currentHead());
 }
 
 void UserInfoLayer::enableSubmit(bool enabled) {

@@ -14,6 +14,9 @@ public:
     UserInfoLayer() : ZoomPopup(RESOURCE_FILENAME) {}
 
 private:
+    /// The avatar number in force.
+    [[nodiscard]] static int currentHead();
+
     void onCreate() override;
     void updateUI();
     void initHeadList();
