@@ -67,6 +67,25 @@ TEST_F(ServerShop, ShowsThePricesOfTheLatestRechargeItems) {
     EXPECT_EQ(app.text("totalValue"), "50");
 }
 
+TEST_F(ServerShop, TwoRowsOfItemsShowWholeWithTheirAmounts) {
+    app.show<ShopLayer>();
+    RefreshItemBaseMsgAck eight;
+    for (int item = 1; item <= 8; ++item)
+        eight.itemList.push_back({.base_id = 5000 + item, .price = 10'000 * item});
+    receive(eight);
+    app.settle();
+    ASSERT_THAT(tiles(), SizeIs(8));
+    const Rect list = app.get("ListView").worldBox();
+    for (const Node* tile : tiles()) {
+        const Rect amount = tile->get("num").worldBox();
+        EXPECT_TRUE(list.contains({amount.x, amount.y}) && list.contains({amount.right(), amount.top()}))
+            << tile->tag();
+        for (const Node* other : tiles())
+            EXPECT_TRUE(other == tile ||
+                        !other->get("contentBg").worldBox().intersects(tile->get("contentBg").worldBox()));
+    }
+}
+
 TEST_F(ServerShop, BuysTheItemThatTheBoxNamed) {
     openStocked();
     press("btnConfirm");

@@ -12,10 +12,21 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
 constexpr int kTilesPerRow = 4;
+/// More rows scroll; a row cut in half would hide its amounts.
+constexpr int kRowsInSight = 2;
+
+/// Shrinks the tiles, never grows them, so that whole rows fill the list.
+float tileScale(Size list, Size tile, int rows) {
+    const int inSight = std::clamp(rows, 1, kRowsInSight);
+    return std::min({1.f, list.height / (static_cast<float>(inSight) * tile.height),
+                     list.width / (static_cast<float>(kTilesPerRow) * tile.width)});
+}
 
 } // namespace
 
@@ -61,15 +72,26 @@ void ShopBase::buildTiles(const std::vector<std::optional<Amount>>& prices) {
     listview.removeAllItems();
     itemList_.clear();
 
+    const int rows = (static_cast<int>(prices.size()) + kTilesPerRow - 1) / kTilesPerRow;
     Node* row = nullptr;
     for (const std::optional<Amount>& price : prices) {
         const int index = static_cast<int>(itemList_.size());
         const int column = index % kTilesPerRow;
-        if (column == 0)
-            row = &listview.pushItem(create<Node>());
-        auto& tile = row->add<ShopItem>(index + 1, price);
-        row->setSize({listview.size().width, tile.size().height});
-        tile.setPosition({tile.size().width * (static_cast<float>(column) + 0.5f), tile.size().height / 2});
+        auto made = create<ShopItem>(index + 1, price);
+        ShopItem& tile = *made;
+        const float scale = tileScale(listview.size(), tile.size(), rows);
+        tile.setScale(scale);
+        const Size cell{tile.size().width * scale, tile.size().height * scale};
+        if (column == 0) {
+            // Sized before it joins the list, which places its items by their sizes.
+            auto fresh = create<Node>();
+            fresh->setSize({listview.size().width, cell.height});
+            row = &listview.pushItem(std::move(fresh));
+        }
+        row->addChild(std::move(made));
+        // The row of smaller tiles stays in the middle.
+        const float margin = (listview.size().width - kTilesPerRow * cell.width) / 2;
+        tile.setPosition({margin + cell.width * (static_cast<float>(column) + 0.5f), cell.height / 2});
         tile.get("bg").onClick([this, index] { onItemSelected(index + 1); });
         itemList_.push_back(&tile);
     }

@@ -26,7 +26,7 @@
 namespace zq {
 namespace {
 
-/// Taller than the layout, so that a second row of items shows and invites scrolling.
+/// Taller than the layout, so that a second row of items fits.
 constexpr float kPopupHeight = 680;
 constexpr int kPayType = 11;
 constexpr double kWaitSeconds = 5;
