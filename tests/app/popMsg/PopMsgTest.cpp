@@ -4,6 +4,7 @@
 #include "app/popMsg/LoadingView.h"
 #include "app/popMsg/PopMsgView.h"
 #include "driver/AppDriver.h"
+#include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,8 @@ TEST_F(PopMsg, TheLatestOpenDecidesWhenTheOverlayCloses) {
 
     LoadingView::open(8);
     LoadingView::open();
+    const Size screen = director().visibleSize();
+    EXPECT_EQ(app.get("spinner").worldPosition(), (Vec2{screen.width / 2, screen.height / 2}));
     app.advance(10);
     EXPECT_TRUE(LoadingView::isOpen());
     app.show<Node>();
