@@ -26,6 +26,8 @@ public:
     [[nodiscard]] std::string text() const;
     void setText(std::string_view text) { title().setText(text); }
     void setTextColors(Color normal, Color disabled);
+    /// The colour that the caption has in the present look, for a label of the button's own to follow.
+    [[nodiscard]] Color captionColor() const { return bright_ ? textColor_ : disabledTextColor_; }
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     /// Sets the look to match.

@@ -16,8 +16,6 @@ namespace zq {
 namespace {
 
 constexpr std::string_view kSecretReward = "₹ ???";
-constexpr Color kOpenOutline{161, 61, 0};
-constexpr Color kClosedOutline{159, 159, 159};
 
 /// The server writes a reward as a number or as a text.
 Amount readReward(const Json& entry) {
@@ -81,9 +79,9 @@ void DailySignActivity::updateUI(const GetDailySignDayMsgAck& ack) {
         day.slot->onClick([&day] { OnItemTouchEvent(day); });
     }
 
-    const bool open = ack.todayLingQu == 0;
-    get<Button>("btn_receive").setEnabled(open);
-    get<Label>("btndes").setOutline(open ? kOpenOutline : kClosedOutline, open ? 2 : 1);
+    auto& receive = get<Button>("btn_receive");
+    receive.setEnabled(ack.todayLingQu == 0);
+    get<Label>("btndes").setTextColor(receive.captionColor());
 }
 
 void DailySignActivity::OnItemTouchEvent(const Day& day) {

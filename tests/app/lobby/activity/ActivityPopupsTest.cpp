@@ -57,6 +57,8 @@ TEST_F(DailySign, MarksTheWeekFromEachCountAnswer) {
         receive(GetDailySignDayMsgAck{.count = expected.count, .todayLingQu = expected.todayLingQu});
         EXPECT_EQ(marks(), expected.marks);
         EXPECT_EQ(app.get<Button>("btn_receive").enabled(), expected.collectable);
+        // Its word darkens on gold and greys with the button, as the kit's captions do.
+        EXPECT_EQ(app.get<Label>("btndes").style().color, Color::rgb(expected.collectable ? 0x3A2406 : 0x9A92B3));
     }
 }
 
