@@ -11,12 +11,12 @@ namespace {
 
 constexpr float kPageWidth = 960;
 constexpr float kLargestPageScale = 1.2f;
-constexpr Color kSelectedOutline{189, 94, 36};
-constexpr Color kPlainOutline{48, 105, 156};
 
-void markTab(Node& tab, bool selected) {
+/// The selected tab stays touchable: a second tap takes its pages back to the top.
+void markTab(Button& tab, bool selected) {
     tab.get("Image_select").setVisible(selected);
-    tab.get<Label>("textMjName").setOutline(selected ? kSelectedOutline : kPlainOutline, 2);
+    tab.setBright(!selected);
+    tab.get<Label>("textMjName").setTextColor(tab.captionColor());
 }
 
 /// The list lines its items up by their sizes, which know nothing of a scale; hence the panel.
@@ -35,9 +35,9 @@ void HelpLayer::onCreate() {
     get("closeBtn").onClick([this] { closeWithScaleAnimationNoEase(); });
 
     const std::vector<HelpEntry>& entries = *g_HelpNameTable;
-    Node& firstTab = *titleListView_.items().front();
+    auto& firstTab = dynamic_cast<Button&>(*titleListView_.items().front());
     for (std::size_t number = 1; number <= entries.size(); ++number) {
-        Node& tab = number == 1 ? firstTab : titleListView_.pushClone(firstTab);
+        auto& tab = number == 1 ? firstTab : dynamic_cast<Button&>(titleListView_.pushClone(firstTab));
         tab.setTag(static_cast<int>(number));
         tab.get<Label>("textMjName").setText(entries[number - 1].title);
         tab.get("Image_line").setVisible(number < entries.size());
@@ -48,7 +48,7 @@ void HelpLayer::onCreate() {
         titleBtnTouchEvent(firstTab);
 }
 
-void HelpLayer::titleBtnTouchEvent(Node& tab) {
+void HelpLayer::titleBtnTouchEvent(Button& tab) {
     if (selectTitleBtn_)
         markTab(*selectTitleBtn_, false);
     selectTitleBtn_ = &tab;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -14,13 +15,13 @@ public:
 
 private:
     void onCreate() override;
-    void titleBtnTouchEvent(Node& tab);
+    void titleBtnTouchEvent(Button& tab);
     void refreshContentListView();
 
     ListView& titleListView_ = get<ListView>("Panel_newBg/titleListView");
     ListView& contentListView_ = get<ListView>("Panel_1/contentListView");
     /// Its tag is the number of its entry, from 1.
-    Node* selectTitleBtn_ = nullptr;
+    Button* selectTitleBtn_ = nullptr;
 };
 
 } // namespace zq

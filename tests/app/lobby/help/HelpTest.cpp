@@ -47,6 +47,12 @@ TEST(HelpLayer, ShowsThePagesOfTheChosenTabFromTheirTop) {
     app.tap(*tabs[1]);
     EXPECT_FALSE(tabs[0]->get("Image_select").visible());
     EXPECT_TRUE(tabs[1]->get("Image_select").visible());
+    // The kit's tab: dark words on the gold mark, muted ones beside it, and no outline.
+    for (const auto& [tab, color] : {std::pair{tabs[0], Color::rgb(0xBFB2D9)}, {tabs[1], Color::rgb(0x3A2406)}}) {
+        const TextStyle& name = tab->get<Label>("textMjName").style();
+        EXPECT_EQ(name.color, color);
+        EXPECT_EQ(name.outlineWidth, 0);
+    }
     ASSERT_EQ(pages.items().size(), 3u);
     EXPECT_EQ(pictureOn(*pages.items()[2]).image(), "kw_trelvane/res/bg_rank_03.png");
 }
