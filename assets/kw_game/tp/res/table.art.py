@@ -75,7 +75,8 @@ def sources():
         yield f"img_game_chip_{number}.svg", centred(64, 64, pot_chip(color))
     for name, color in RINGS.items():
         yield f"img_game_{name}.svg", centred(128, 128, ring(0, 0, 59, "#0F0824", 10), ring(0, 0, 59, color, 8))
+    # The kit's button captions: bold 24, plain, and the kit's grey while the button is disabled.
     for name, words in CAPTIONS.items():
-        for state, (fill, outline) in enumerate((("#ADA6C2", "#38314F"), (CREAM, "#9A4208")), 1):
-            yield f"txt_game_{name}_{state}.svg", centred(round(advance(words, 24, 800)) + 8, 32,
-                                                          text(words, 0, 0, 24, fill, 800, outline=(outline, 2)))
+        for state, fill in enumerate(("#9A92B3", CREAM), 1):
+            yield f"txt_game_{name}_{state}.svg", centred(round(advance(words, 24, 700)) + 8, 32,
+                                                          text(words, 0, 0, 24, fill, 700))
