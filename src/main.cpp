@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <fmt/core.h>
@@ -16,10 +17,12 @@ namespace {
 /// A settings file is a few lines; a device that never ends must not be read for ever.
 constexpr std::streamsize kMostSettingsBytes = 1 << 20;
 
-volatile std::sig_atomic_t stopRequested = 0;
+// The handler may run on any thread: the flag must be an atomic that takes no lock.
+std::atomic<bool> stopRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 extern "C" void requestStop(int) {
-    stopRequested = 1;
+    stopRequested.store(true, std::memory_order_relaxed);
 }
 
 /// Ctrl+C and SIGTERM end the game as closing its window does, also when the shell that started it ignores SIGINT.
@@ -73,7 +76,7 @@ int runClient(int argc, char** argv) {
     Engine engine({.writablePath = dataFolder});
     const Client client(settings);
     engine.run([&] {
-        if (stopRequested)
+        if (stopRequested.load(std::memory_order_relaxed))
             director().end();
         client.betweenFrames();
     });
