@@ -9,14 +9,14 @@ namespace {
 
 TEST(Config, OverridesByNameAndKeepsTheRest) {
     const Config config(R"({"G_RES_VERSION": 5, "G_SERVER_SUPPORT_PAY_BACK": false, "G_WEB_HOST": "https://a/",
-        "G_HOT_UPDATE_URL_LIST": [{"url": "http://192.168.1.9:8080/download/"}, {}, {"status": false},
+        "G_HOT_UPDATE_URL_LIST": [{"url": "http://dev.example:8080/download/"}, {}, {"status": false},
             {"url": "https://b/hot"}], "G_IP_LOOKUP_URL": "http://127.0.0.1:9/ip", "G_PAY_SCHEMES": ["upi"],
         "G_ADJUST_INFO": {"EventConfig": {"EVENT_REGISTER": "abc123"}}})");
     EXPECT_EQ(config.versionLabel(), "1.05");
     EXPECT_FALSE(config.G_OPEN_PAY_BACK);
     EXPECT_EQ(config.G_WEB_HOST, "https://a");
     EXPECT_EQ(config.G_HOT_UPDATE_URL, "https://b/hot/");
-    EXPECT_EQ(config.G_HOT_UPDATE_URL_LIST[0].url, "http://192.168.1.9:8080/download/");
+    EXPECT_EQ(config.G_HOT_UPDATE_URL_LIST[0].url, "http://dev.example:8080/download/");
     EXPECT_FALSE(config.G_HOT_UPDATE_URL_LIST[2].status);
     EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.at("EVENT_REGISTER"), "abc123");
     EXPECT_EQ(config.G_ADJUST_INFO.EventConfig.size(), 5u);
