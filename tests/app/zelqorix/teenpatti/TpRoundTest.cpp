@@ -292,19 +292,24 @@ TEST_F(TpRound, WhoLeavesDuringARoundLeavesTheirCards) {
     EXPECT_THAT(app.texts(), Contains("Meera"));
     EXPECT_EQ(cards(4), "");
     EXPECT_EQ(panel(), "Pack Show Blind 1 Blind 2");
-    // What was bet from the seat stays under its empty frame, not on its own.
+    // What was bet from the seat stays, under an empty frame where the avatar stood, not as a bare amount.
     const TpHeadImgView& left = seat(2).headImgView();
-    EXPECT_TRUE(left.get("head_bg").shown());
-    EXPECT_FALSE(left.get("head_icon").shown());
-    EXPECT_EQ(left.get<Label>("panel_main/img_other/txt_coin").text(), "1");
-    EXPECT_LT(left.get("panel_main/img_other").worldBox().top(), left.get("head_bg").worldBox().y);
+    EXPECT_FALSE(left.get("head_bg").shown());
+    const Node& leftBehind = left.get("panel_main/img_other");
+    EXPECT_EQ(leftBehind.get<Label>("txt_coin").text(), "1");
+    ASSERT_TRUE(leftBehind.get("img_left_frame").shown());
+    const Rect frame = leftBehind.get("img_left_frame").worldBox();
+    const Rect avatar = left.get("head_bg").worldBox();
+    EXPECT_NEAR(frame.x, avatar.x, 0.5);
+    EXPECT_NEAR(frame.y, avatar.y, 0.5);
+    EXPECT_EQ(frame.size(), avatar.size());
 
     hear({table.settle({1}), table.leaves(3)});
     EXPECT_EQ(cards(3), "");
     EXPECT_FALSE(seat(3).headImgView().get("head_bg").shown());
     startRound();
     EXPECT_EQ(cards(2) + "|" + cards(4), "|DDD");
-    EXPECT_FALSE(left.get("panel_main").shown());
+    EXPECT_FALSE(leftBehind.shown());
 }
 
 TEST_F(TpRound, BubblesAndTagsLeaveTheDealerBadgeAndMyCardsInSight) {

@@ -53,8 +53,7 @@ void TpHeadImgView::updateHeadImgPlayerInfo(const std::optional<SimplePlayer>& p
     playerInfo_ = playerInfo;
     const bool mine = posState_ == MY_VID;
     setVisible(playerInfo || isLeave);
-    // A seat that its player has left shows the empty frame, so that the amount left behind belongs to a seat.
-    get("head_bg").setVisible(playerInfo || isLeave);
+    get("head_bg").setVisible(playerInfo.has_value());
     get("head_icon").setVisible(playerInfo.has_value());
     get(kMyPlate).setVisible(playerInfo && mine);
     get(kOtherPlate).setVisible(playerInfo && !mine);
@@ -75,10 +74,7 @@ void TpHeadImgView::resetBet() {
 }
 
 void TpHeadImgView::hideLeftAmount() {
-    if (playerInfo_)
-        get(kLeftPlate).setVisible(false);
-    else
-        updateHeadImgPlayerInfo();
+    get(kLeftPlate).setVisible(false);
 }
 
 void TpHeadImgView::dealerVisible(bool visible) {
