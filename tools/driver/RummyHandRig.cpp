@@ -3,6 +3,9 @@
 #include "app/global/format/Strings.h"
 #include "app/zelqorix/rummy/hand/RmButtonsLayer.h"
 #include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
+#include "app/zelqorix/rummy/table/RmTablePicture.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 
@@ -36,6 +39,8 @@ RummyHandRig::RummyHandRig(std::string_view cards, RoundState state) : ViewBase(
     data.curOptPosState = RmConstant::MY_VID;
     data.dizhu = 5;
 
+    // The felt that the table shows on this screen, so that the hand stands where a player sees it.
+    get<Sprite>("table").setImage(tablePicture(director().visibleSize().height));
     get("roomInfo").setVisible(false);
     Node& seats = get("playerPos");
     data.tablePlayers[RmConstant::MY_VID] = seats.add<RmTablePlayerBase>(

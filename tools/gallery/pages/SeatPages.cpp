@@ -8,6 +8,7 @@
 #include "app/zelqorix/common/PropCooldown.h"
 #include "app/zelqorix/rummy/model/RmGameData.h"
 #include "app/zelqorix/rummy/players/RmHeadView.h"
+#include "app/zelqorix/rummy/table/RmTablePicture.h"
 #include "app/zelqorix/teenpatti/model/TpGameData.h"
 #include "app/zelqorix/teenpatti/widgets/TpGamePkLayer.h"
 #include "app/zelqorix/teenpatti/widgets/TpGamePkResultLayer.h"
@@ -15,6 +16,7 @@
 #include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 
@@ -37,7 +39,7 @@ void table(AppDriver& app, std::string_view image) {
 }
 
 void rummyHeads(AppDriver& app) {
-    table(app, "kw_game/rummy/table/table.png");
+    table(app, rummy::tablePicture(director().visibleSize().height));
     app.scene().hold(rummy::openGameData());
     const auto head = [&](int seat, Vec2 position) -> rummy::RmHeadView& {
         auto& view = app.scene().add<rummy::RmHeadView>(seat);

@@ -13,6 +13,7 @@
 #include "app/zelqorix/rummy/players/RmTablePlayers.h"
 #include "app/zelqorix/rummy/popups/RmHistoryLayer.h"
 #include "app/zelqorix/rummy/table/RmTableExits.h"
+#include "app/zelqorix/rummy/table/RmTablePicture.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/CheckBox.h"
@@ -62,17 +63,6 @@ void registerPlayer(SimplePlayer player) {
 std::optional<SimplePlayer> playerAt(int seat) {
     const auto entry = RmGameData->tablePlayerInfo.find(seat);
     return entry == RmGameData->tablePlayerInfo.end() ? std::nullopt : std::optional(entry->second);
-}
-
-/// The tallest table that leaves the top bar its room: it gives a 4:3 screen a taller felt, not an empty band.
-std::string_view tablePicture(float screenHeight) {
-    constexpr float kAroundTable = 164;
-    constexpr std::pair<float, std::string_view> kTables[] = {{796, "kw_game/rummy/table/table_4x3.png"},
-                                                              {636, "kw_game/rummy/table/table_16x10.png"}};
-    for (const auto& [height, picture] : kTables)
-        if (height <= screenHeight - kAroundTable)
-            return picture;
-    return "kw_game/rummy/table/table.png";
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "app/zelqorix/rummy/players/RmHeadView.h"
 #include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
 #include "driver/AppDriver.h"
+#include "driver/RummyHandRig.h"
 #include "driver/RummySamples.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -130,6 +132,24 @@ TEST(RummyTableLayout, ATallScreenGetsATallerTableAndNoEmptyBand) {
         director().setFrameSize(shape);
         five.app.advance();
         expectTableFillsTheScreen(five);
+    }
+}
+
+TEST(RummyTableLayout, TheHandRigStandsOnTheTableThatAPlayerSees) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        Rect table;
+        {
+            const FiveSeats five(shape);
+            table = five.app.get("table").worldBox();
+        }
+        AppDriver app("{}", {.frameSize = shape});
+        app.show<RummyHandRig>("Qs Ks As | 4d 5d 7c | 9h 9s 9d | 2c Jh Td J2 | 6s", RoundState::STATE_CHU);
+        const Node& shown = app.get("table");
+        EXPECT_EQ(shown.worldBox(), table);
+        const Felt felt(shown);
+        for (const auto* zone : {"closedDeck", "finishSlot", "openDeck", "containerCard", "containerStatus"})
+            EXPECT_TRUE(felt.holds(app.get(zone).worldBox())) << zone;
     }
 }
 
