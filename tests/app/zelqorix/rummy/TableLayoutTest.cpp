@@ -104,6 +104,31 @@ TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
     }
 }
 
+TEST(RummyTableLayout, ARaisedCardAtEitherEndOfTheWidestHandKeepsItsRankClearOfTheSeats) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.table->pokerGameStart(samples::snapshot());
+        five.app.advance(3);
+        RmGameData->GroupData = {
+            {0x01, 0x02, 0x03, 0x05}, {0x11, 0x12, 0x13, 0x15}, {0x21, 0x22, 0x23}, {0x3A}, {0x3B}, {0x3C}};
+        RmGameData->HandCards->initHandCards();
+        five.app.settle();
+
+        const auto cards = RmGameData->HandCards->get("containerCard").children();
+        for (const Node* card : {cards.front(), cards.back()}) {
+            five.app.tapAt(card->toWorld({HandRow::kCardStep / 2, HandRow::kRestLine}));
+            five.app.settle();
+            const Rect rank = card->get("face/value").worldBox();
+            for (int seat = 2; seat <= 5; ++seat) {
+                const Node& head = RmGameData->seat(seat)->headImgView()->get("container/headBg");
+                EXPECT_FALSE(rank.intersects(head.worldBox())) << "seat " << seat;
+                EXPECT_FALSE(rank.intersects(head.get("nameBg").worldBox())) << "seat " << seat;
+            }
+        }
+    }
+}
+
 void expectTableFillsTheScreen(const FiveSeats& five) {
     const Rect table = five.app.get("table").worldBox();
     const float tableTop = table.top() - 42;
