@@ -58,6 +58,15 @@ struct FiveSeats {
         table = &app.show<RmGameBaseView>();
         table->initRoomInfo(samples::joinAnswer());
     }
+    /// The widest hand there is: fourteen cards in six groups, with the longest captions on the narrowest groups.
+    void dealWidestHand() {
+        table->pokerGameStart(samples::snapshot());
+        app.advance(3);
+        RmGameData->GroupData = {
+            {0x01, 0x02, 0x03, 0x05}, {0x11, 0x12, 0x13, 0x15}, {0x21, 0x22, 0x23}, {0x3A}, {0x3B}, {0x3C}};
+        RmGameData->HandCards->initHandCards();
+        app.settle();
+    }
     /// The lowest edge of the top bar's buttons.
     [[nodiscard]] float topBar() const {
         float bottom = director().visibleSize().height;
@@ -74,13 +83,7 @@ TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
     for (const Size shape : kShapes) {
         SCOPED_TRACE(nameOf(shape));
         FiveSeats five(shape);
-        five.table->pokerGameStart(samples::snapshot());
-        five.app.advance(3);
-        // The widest hand there is: fourteen cards in six groups, with the longest captions on the narrowest groups.
-        RmGameData->GroupData = {
-            {0x01, 0x02, 0x03, 0x05}, {0x11, 0x12, 0x13, 0x15}, {0x21, 0x22, 0x23}, {0x3A}, {0x3B}, {0x3C}};
-        RmGameData->HandCards->initHandCards();
-        five.app.settle();
+        five.dealWidestHand();
 
         const Felt felt(five.app.get("table"));
         const Node& hand = *RmGameData->HandCards;
@@ -108,12 +111,7 @@ TEST(RummyTableLayout, ARaisedCardAtEitherEndOfTheWidestHandKeepsItsRankClearOfT
     for (const Size shape : kShapes) {
         SCOPED_TRACE(nameOf(shape));
         FiveSeats five(shape);
-        five.table->pokerGameStart(samples::snapshot());
-        five.app.advance(3);
-        RmGameData->GroupData = {
-            {0x01, 0x02, 0x03, 0x05}, {0x11, 0x12, 0x13, 0x15}, {0x21, 0x22, 0x23}, {0x3A}, {0x3B}, {0x3C}};
-        RmGameData->HandCards->initHandCards();
-        five.app.settle();
+        five.dealWidestHand();
 
         const auto cards = RmGameData->HandCards->get("containerCard").children();
         for (const Node* card : {cards.front(), cards.back()}) {
