@@ -1,12 +1,16 @@
-// Times the frames of the two busiest moments on the software renderer, in CPU time.
+// Times the frames of the two busiest moments on the software renderer, in CPU time, with the messages that arrive
+// taken in inside the frames, as the client does.
 #include "DrawCalls.h"
 
 #include "app/global/GameConstant.h"
+#include "app/msg/MsgUtil.h"
+#include "app/network/LongConn.h"
 #include "app/zelqorix/rummy/script/RmScriptedRound.h"
 #include "app/zelqorix/teenpatti/utils/TpChips.h"
 #include "driver/AppDriver.h"
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/DrawList.h"
 
 #include <algorithm>
@@ -19,6 +23,8 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr int kChips = 150;
+constexpr int kFramesPerBet = 60;
+constexpr int kBets = 3;
 
 double millisecondsOf(const std::function<void()>& work) {
     const std::clock_t start = std::clock();
@@ -30,31 +36,53 @@ double mean(const std::vector<double>& times) {
     return std::reduce(times.begin(), times.end()) / times.size();
 }
 
-struct Times {
-    std::vector<double> logic, whole, bare;
+/// What the socket thread hands over: the frame as it came off the wire, decoded on the main thread.
+MsgObj onTheWire(const Message& message) {
+    return MsgUtil::serializeMsgObg(message, wireSettings(), wallClock().seconds()).value();
+}
 
-    void measure(double seconds) {
-        for (double passed = 0; passed < seconds; passed += Driver::kFrame) {
-            const double update = millisecondsOf([] { engine().step(Driver::kFrame); });
+void takeIn(const MsgObj& frame) {
+    if (const auto message = MsgUtil::deSerializeMsgObg(frame, wireSettings()))
+        receive(*message);
+}
+
+struct Times {
+    std::vector<double> logic, whole, bare, cheapest;
+
+    /// `messages` takes in what arrives before the frame of that number.
+    void measure(double seconds, const std::function<void(int)>& messages = {}) {
+        int frame = 0;
+        for (double passed = 0; passed < seconds; passed += Driver::kFrame, ++frame) {
+            const double update = millisecondsOf([&] {
+                if (messages)
+                    messages(frame);
+                engine().step(Driver::kFrame);
+            });
             whole.push_back(update + millisecondsOf([] { engine().draw(); }));
             logic.push_back(update +
                             millisecondsOf([] { DrawList(*director().stagedScene(), {}, Rect::of(kDesignSize)); }));
-            bare.push_back(millisecondsOf(recordDrawCalls([] { engine().draw(); })));
+            const DrawCalls calls = recordDrawCalls([] { engine().draw(); });
+            bare.push_back(millisecondsOf(calls.bare));
+            cheapest.push_back(millisecondsOf(calls.cheapest));
         }
     }
 
     void print(std::string_view name) {
         std::ranges::sort(whole);
+        const double frame = mean(whole);
         fmt::print("{}, {} frames\n", name, whole.size());
-        fmt::print("  {:<42}{:>12.2f} ms\n", "update and traversal", mean(logic));
+        fmt::print("  {:<42}{:>12.2f} ms\n", "update, messages and traversal", mean(logic));
         fmt::print("  {:<42}{:>12.2f} ms\n", "bare loop over the same sprites", mean(bare));
-        fmt::print("  {:<42}{:>12.2f} ms{:>8.2f}x the time\n", "whole frame", mean(whole), mean(whole) / mean(bare));
+        fmt::print("  {:<42}{:>12.2f} ms\n", "cheapest: each sprite a plain copy", mean(cheapest));
+        fmt::print("  {:<42}{:>12.2f} ms{:>8.2f}x the bare loop{:>8.2f}x the cheapest\n", "whole frame", frame,
+                   frame / mean(bare), frame / mean(cheapest));
         fmt::print("  {:<42}{:>12.2f} ms\n\n", "whole frame, p99", whole[whole.size() * 99 / 100]);
     }
 };
 
 void dealRummy(Times& times) {
     AppDriver app;
+    // The scripted round deals a second after the table opens, inside the timed frames.
     rummy::openScriptedTable();
     app.advance(0.5);
     engine().draw();
@@ -69,22 +97,32 @@ void betTeenPatti(Times& times) {
     receive(table.deal());
     app.advance(5);
     int bets = 0;
-    const auto betNext = [&] {
-        receive(table.bet(++bets % 5 + 1));
-        receive(table.turn((bets + 1) % 5 + 1));
+    const auto nextBet = [&] {
+        ++bets;
+        return std::pair{onTheWire(table.bet(bets % 5 + 1)), onTheWire(table.turn((bets + 1) % 5 + 1))};
     };
     const auto chips = [&] {
         const Node* chip = app.find<teenpatti::TpChipNode>();
         return chip ? std::ssize(chip->parent()->children()) : 0;
     };
-    while (chips() < kChips)
-        betNext();
+    while (chips() < kChips) {
+        const auto [bet, turn] = nextBet();
+        takeIn(bet);
+        takeIn(turn);
+    }
     app.advance(3);
     engine().draw();
-    for (int bet = 0; bet < 3; ++bet) {
-        betNext();
-        times.measure(1);
-    }
+
+    std::vector<std::pair<MsgObj, MsgObj>> arriving;
+    for (int bet = 0; bet < kBets; ++bet)
+        arriving.push_back(nextBet());
+    times.measure(kBets * kFramesPerBet * Driver::kFrame, [&](int frame) {
+        if (frame % kFramesPerBet == 0 && frame / kFramesPerBet < kBets) {
+            const auto& [bet, turn] = arriving[frame / kFramesPerBet];
+            takeIn(bet);
+            takeIn(turn);
+        }
+    });
 }
 
 void report(std::string_view name, void (*play)(Times&)) {
@@ -99,5 +137,5 @@ void report(std::string_view name, void (*play)(Times&)) {
 
 int main() {
     zq::report("Rummy table during the deal", zq::dealRummy);
-    zq::report("Teen Patti table with 150 chips", zq::betTeenPatti);
+    zq::report("Teen Patti table with 150 chips, bets arriving", zq::betTeenPatti);
 }
