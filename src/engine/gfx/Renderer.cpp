@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/TurnedCopies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,9 @@ SDL_Vertex vertexAt(const Canvas& canvas, const Frame& frame, const Rect& target
 } // namespace
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
-    : sdl_(std::move(renderer)), software_(isSoftware(sdl_.get())) {}
+    : sdl_(std::move(renderer)), software_(isSoftware(sdl_.get())), turned_(std::make_unique<TurnedCopies>(sdl_)) {}
+
+Renderer::~Renderer() = default;
 
 Canvas Renderer::canvas(Size view, Size pixels) {
     const Vec2 density{pixels.width / view.width, pixels.height / view.height};
@@ -51,6 +54,7 @@ void Renderer::clear(Color color) {
 
 void Renderer::present() {
     SDL_RenderPresent(sdl_.get());
+    turned_->endFrame();
 }
 
 Image Renderer::drawOffScreen(Size pixels, const std::function<void()>& paint) {
@@ -105,6 +109,29 @@ SDL_Texture* Renderer::shrunk(const Canvas& canvas, const Frame& frame, int widt
     return copy;
 }
 
+bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
+                          double degrees, bool flipX) {
+    SDL_Texture* texture = frame.texture->uploadTo(sdl_);
+    const auto [copy, drew] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees,
+                                            flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (drew) {
+        clip_.reset();
+        setClip(canvas.clip);
+        tint(texture, canvas, frame);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!copy)
+        return false;
+    if (copy->texture) {
+        SDL_SetTextureColorMod(copy->texture, canvas.tint.r, canvas.tint.g, canvas.tint.b);
+        SDL_SetTextureAlphaMod(copy->texture, canvas.tint.a);
+        const SDL_Rect whole{0, 0, copy->area.w, copy->area.h};
+        const SDL_Rect to{place.x + copy->area.x, place.y + copy->area.y, copy->area.w, copy->area.h};
+        SDL_RenderCopy(sdl_.get(), copy->texture, &whole, &to);
+    }
+    return true;
+}
+
 void Renderer::setClip(const Rect& clip) {
     if (clip_ == clip)
         return;
@@ -138,10 +165,10 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         const SDL_Rect place = snapped(Rect::around(box.center(), size));
         const bool mirrored = m.a * m.d - m.b * m.c > 0;
         const double degrees = std::atan2(m.c, -m.d) * 180 / kPi;
+        const SDL_RendererFlip flip = flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        if (place.w > 1 && place.h > 1)
-            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr,
-                             flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0))
+            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flip);
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;
         const auto corner = [&](float u, float v) { return vertexAt(*this, frame, quad, u, v); };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/gfx/Sdl.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace zq {
+
+class Texture;
+
+/// Turned sprites drawn from copies turned once, for a renderer that would otherwise turn their pixels anew at every
+/// frame. A copy is made only for a picture, part, size, angle and flip that has been asked for in a few frames in a
+/// row, so that a sprite turning at every frame makes none; copies of what no frame asks for any more go first.
+class TurnedCopies {
+public:
+    /// Where a copy goes, relative to the upper left corner of the unturned place.
+    struct Copy {
+        /// Null when the turned sprite shows no pixel.
+        SDL_Texture* texture = nullptr;
+        SDL_Rect area{};
+    };
+    struct Found {
+        /// Nothing when there is none (yet).
+        std::optional<Copy> copy;
+        /// Making a copy has just drawn on the renderer, which moves its clip and the tint of the picture.
+        bool drew = false;
+    };
+
+    explicit TurnedCopies(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
+
+    /// The copy of `part` of `texture`, drawn into `width` by `height` and turned about its centre as
+    /// `SDL_RenderCopyEx` would.
+    [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part, int width, int height,
+                            double degrees, SDL_RendererFlip flip);
+    /// Ends a drawn frame.
+    void endFrame();
+
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    [[nodiscard]] std::size_t count() const;
+
+    /// Room for the copies, far below the pictures that a table holds anyway.
+    static constexpr std::size_t kBudget = 8u << 20;
+    /// Frames in a row in which a sprite must be asked for unchanged before it is copied.
+    static constexpr int kSteadyFrames = 3;
+
+private:
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, int>;
+
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        std::shared_ptr<SDL_Texture> texture;
+        SDL_Rect area{};
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+        int framesInRow = 0;
+        bool made = false;
+    };
+
+    /// True when it drew on the renderer, whether or not that gave a copy.
+    bool make(Entry& entry, SDL_Texture* uploaded, const SDL_Rect& part, int width, int height, double degrees,
+              SDL_RendererFlip flip);
+    /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
+    bool makeRoom(std::size_t wanted);
+
+    std::shared_ptr<SDL_Renderer> sdl_;
+    std::map<Key, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+} // namespace zq
