@@ -49,8 +49,22 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
+Frame Fonts::painted(const std::string& key, const std::function<Frame()>& paint) {
+    // Forgotten pictures are swept out now and then, so that the index stays about as large as what is shown.
+    constexpr std::size_t kSweepAbove = 512;
+    auto& kept = painted_[key];
+    if (auto texture = kept.lock())
+        return {texture, Rect::of(texture->size())};
+    Frame frame = paint();
+    kept = frame.texture;
+    if (painted_.size() > kSweepAbove && painted_.size() % kSweepAbove == 1)
+        std::erase_if(painted_, [](const auto& entry) { return entry.second.expired(); });
+    return frame;
+}
+
 void Fonts::clear() {
     open_.clear();
+    painted_.clear();
 }
 
 Fonts::Font* Fonts::open(const Face& face) {

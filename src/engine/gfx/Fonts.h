@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Texture.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +28,9 @@ public:
     [[nodiscard]] Size measure(std::string_view line, const Face& face);
     /// Adds the line's coverage to the alpha of `target`, with its upper left corner at (x, y).
     void paint(Image& target, int x, int y, std::string_view line, const Face& face);
+    /// The picture of a painted text that something still shows, by a key that says all that went into it, so that
+    /// equal texts share one picture; `paint` makes it when there is none.
+    [[nodiscard]] Frame painted(const std::string& key, const std::function<Frame()>& paint);
     void clear();
 
 private:
@@ -41,6 +46,7 @@ private:
 
     Files& files_;
     std::map<std::string, std::unique_ptr<Font>> open_;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> painted_;
 };
 
 Fonts& fonts();

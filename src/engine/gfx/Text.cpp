@@ -5,7 +5,9 @@
 #include "engine/gfx/Fonts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <fmt/core.h>
 
 namespace zq {
 namespace {
@@ -128,6 +130,20 @@ Rect TextBlock::placeIn(const Rect& box) const {
 }
 
 void TextBlock::paint(Vec2 density) const {
+    // Everything that the picture depends on.
+    std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", style_.font, style_.fontSize,
+                    std::bit_cast<std::uint32_t>(style_.color), std::bit_cast<std::uint32_t>(style_.outlineColor),
+                    style_.outlineWidth, static_cast<int>(style_.align), static_cast<int>(style_.valign),
+                    static_cast<int>(style_.overflow), style_.lineSpacing, density.x, density.y, size_.width,
+                    size_.height, lineHeight_, lines_.size(), density == Vec2{1, 1});
+    for (const Line& line : lines_)
+        key += fmt::format("|{}|{}", line.width, line.text);
+    painted_ = fonts().painted(key, [&] { return paintPicture(density); });
+    paintedFor_ = density;
+}
+
+Frame TextBlock::paintPicture(Vec2 density) const {
     const Fonts::Face face{style_.font, style_.fontSize, density};
     const int margin = marginFor(style_, density);
     std::vector<float> widths;
@@ -142,8 +158,7 @@ void TextBlock::paint(Vec2 density) const {
                       margin + static_cast<int>(i * lineHeight_ * density.y), lines_[i].text, face);
     if (style_.outlineWidth > 0)
         image = outlined(image, style_, style_.outlineWidth * std::min(density.x, density.y));
-    painted_ = Frame::of(std::move(image));
-    paintedFor_ = density;
+    return Frame::of(std::move(image));
 }
 
 void TextBlock::draw(const Canvas& canvas, const Rect& box) const {

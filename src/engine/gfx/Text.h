@@ -61,6 +61,7 @@ public:
 private:
     void breakLines(std::string_view text, float maxWidth);
     void paint(Vec2 density) const;
+    [[nodiscard]] Frame paintPicture(Vec2 density) const;
 
     TextStyle style_;
     std::vector<Line> lines_;
