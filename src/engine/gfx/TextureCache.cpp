@@ -95,6 +95,8 @@ struct TextureCache::State {
     std::list<AsyncLoad> loads;
     /// Decodes that `prefetch` started, by file, until the file is asked for.
     ByName<std::future<Frame>> prefetched;
+    /// By picture, then by mask.
+    ByName<ByName<Frame>> masked;
 
     Source locate(TextureCache& cache, std::string_view name) {
         if (!sheetFrames.contains(name) && !textures.contains(name) && !cache.files_.resolve(name)) {
@@ -150,6 +152,24 @@ std::optional<Image> TextureCache::image(std::string_view name) {
     return sheet->second.cropped(*source.area);
 }
 
+Frame TextureCache::masked(std::string_view image, std::string_view mask) {
+    if (const auto byImage = state_->masked.find(image); byImage != state_->masked.end())
+        if (const auto cut = byImage->second.find(mask); cut != byImage->second.end())
+            return cut->second;
+    const auto picture = this->image(image);
+    if (!picture)
+        return {};
+    const auto shape = this->image(mask);
+    if (!shape) {
+        reportMissing("picture", mask);
+        return {};
+    }
+    Frame cut = Frame::of(picture->maskedBy(*shape));
+    if (cut)
+        state_->masked[std::string(image)][std::string(mask)] = cut;
+    return cut;
+}
+
 bool TextureCache::addSheet(std::string_view path) {
     const Json sheet = readJson(files_, path);
     const auto texture = jsonField<std::string>(sheet, "texture");
@@ -199,10 +219,16 @@ void TextureCache::poll(bool wait) {
 void TextureCache::remove(std::string_view path) {
     state_->textures.erase(std::string(path));
     state_->prefetched.erase(std::string(path));
+    state_->masked.erase(std::string(path));
+    for (auto& [image, byMask] : state_->masked)
+        byMask.erase(std::string(path));
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(state_->textures, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
+    const auto unused = [](const auto& entry) { return entry.second.texture.use_count() <= 1; };
+    std::erase_if(state_->textures, unused);
+    for (auto& [image, byMask] : state_->masked)
+        std::erase_if(byMask, unused);
     state_->sheetPixels.clear();
     state_->prefetched.clear();
 }

@@ -21,6 +21,10 @@ public:
     /// The pixels of a picture, freshly read.
     [[nodiscard]] std::optional<Image> image(std::string_view name);
 
+    /// A picture cut to the shape of a mask (`Image::maskedBy`), made once for each pair until either is removed.
+    /// Empty when the picture cannot be read; a missing mask is reported.
+    [[nodiscard]] Frame masked(std::string_view image, std::string_view mask);
+
     /// Makes the frames of a `.plist` or `.atlas` known. The packaged sheets load by themselves when first needed.
     bool addSheet(std::string_view path);
     /// Starts decoding a picture on another thread, so that asking for it later waits less or not at all.

@@ -37,8 +37,8 @@ std::size_t TurnedCopies::count() const {
 }
 
 TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded,
-                                      const SDL_Rect& part, int width, int height, double degrees,
-                                      SDL_RendererFlip flip) {
+                                       const SDL_Rect& part, int width, int height, double degrees,
+                                       SDL_RendererFlip flip) {
     const Key key{texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flip};
     auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
@@ -87,8 +87,8 @@ bool TurnedCopies::make(Entry& entry, SDL_Texture* uploaded, const SDL_Rect& par
         return true;
 
     const SDL_Rect visible = visibleArea(pixels, side, side);
-    const bool whole = visible.w == 0 || (visible.x > 0 && visible.y > 0 && visible.x + visible.w < side &&
-                                          visible.y + visible.h < side);
+    const bool whole = visible.w == 0 ||
+                       (visible.x > 0 && visible.y > 0 && visible.x + visible.w < side && visible.y + visible.h < side);
     entry.made = true;
     if (!whole || visible.w == 0) {
         // Reaching the edge, it might have been cut: such a sprite is drawn as before. One that shows nothing needs

@@ -33,8 +33,8 @@ public:
 
     /// The copy of `part` of `texture`, drawn into `width` by `height` and turned about its centre as
     /// `SDL_RenderCopyEx` would.
-    [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part, int width, int height,
-                            double degrees, SDL_RendererFlip flip);
+    [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part,
+                             int width, int height, double degrees, SDL_RendererFlip flip);
     /// Ends a drawn frame.
     void endFrame();
 

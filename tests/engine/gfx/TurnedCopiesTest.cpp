@@ -1,7 +1,7 @@
+#include "engine/gfx/TurnedCopies.h"
 #include "driver/Driver.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sdl.h"
-#include "engine/gfx/TurnedCopies.h"
 
 #include <gmock/gmock.h>
 #include <numbers>

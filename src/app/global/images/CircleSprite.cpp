@@ -1,6 +1,5 @@
 #include "app/global/images/CircleSprite.h"
 
-#include "engine/core/Missing.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -9,16 +8,11 @@ namespace zq {
 
 void createCircleSprite(std::string_view image, std::string_view mask, Node& target,
                         const std::function<void(Node&)>& callback) {
-    const auto picture = textures().image(image);
-    if (!picture || target.removed() || !target.parent())
+    if (target.removed() || !target.parent())
         return;
-    const auto shape = textures().image(mask);
-    if (!shape) {
-        reportMissing("picture", mask);
+    const Frame cut = textures().masked(image, mask);
+    if (!cut)
         return;
-    }
-
-    const Frame cut = Frame::of(picture->maskedBy(*shape));
     if (auto* sprite = dynamic_cast<Sprite*>(&target))
         sprite->setFrame(cut);
     else if (auto* panel = dynamic_cast<Panel*>(&target))
