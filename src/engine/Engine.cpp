@@ -77,6 +77,10 @@ struct Engine::Parts {
 
     void paintScene() {
         renderer.clear(kBlack);
+        drawScene();
+    }
+
+    void drawScene() {
         if (Scene* scene = director.stagedScene()) {
             const Canvas canvas = renderer.canvas(director.visibleSize(), director.frameSize());
             DrawList(*scene, canvas.toPixels, canvas.clip).draw(canvas);
@@ -101,6 +105,7 @@ Engine::~Engine() {
 }
 
 void Engine::reset() {
+    parts_->renderer.repaintAll();
     input().cancelTouch();
     director().clear();
     services().clear();
@@ -140,8 +145,7 @@ void Engine::step(double seconds) {
 }
 
 void Engine::draw() {
-    parts_->paintScene();
-    parts_->renderer.present();
+    parts_->renderer.drawFrame(kBlack, [this] { parts_->drawScene(); });
     director().setNeedsRedraw(false);
 }
 
@@ -181,6 +185,7 @@ UrlOpener& urlOpener() { return parts().urlOpener; }
 Audio& audio() { return parts().audio; }
 Fonts& fonts() { return parts().fonts; }
 TextureCache& textures() { return parts().textures; }
+Renderer& renderer() { return parts().renderer; }
 EventDispatcher& events() { return parts().events; }
 Scheduler& scheduler() { return parts().scheduler; }
 Input& input() { return parts().input; }

@@ -1,6 +1,7 @@
 #include "engine/Window.h"
 
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sdl.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -156,7 +157,10 @@ void Window::handleWindowEvent(int kind) {
     };
     switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_EXPOSED: return director().setFrameSize(pixelSize());
+    case SDL_WINDOWEVENT_EXPOSED:
+        // What the window showed may be gone.
+        zq::renderer().repaintAll();
+        return director().setFrameSize(pixelSize());
     case SDL_WINDOWEVENT_MINIMIZED: input().cancelTouch(); return setForeground(false);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: return setForeground(true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace zq {
 namespace {
@@ -33,6 +34,25 @@ SDL_Vertex vertexAt(const Canvas& canvas, const Frame& frame, const Rect& target
              (frame.area.y + v * frame.area.height) / texture.height}};
 }
 
+/// The whole pixels that a rectangle of pixels reaches into, and `margin` more on each side.
+Rect widened(const Rect& rect, float margin) {
+    const float left = std::floor(rect.x - margin), bottom = std::floor(rect.y - margin);
+    return {left, bottom, std::ceil(rect.right() + margin) - left, std::ceil(rect.top() + margin) - bottom};
+}
+
+Rect united(const Rect& one, const Rect& other) {
+    if (one.empty())
+        return other;
+    if (other.empty())
+        return one;
+    const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
 } // namespace
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
@@ -55,6 +75,157 @@ void Renderer::clear(Color color) {
 void Renderer::present() {
     SDL_RenderPresent(sdl_.get());
     turned_->endFrame();
+}
+
+bool Renderer::Call::drawsAs(const Call& other) const {
+    const auto sameTransform = [](const Transform& p, const Transform& q) {
+        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+    };
+    return kind == other.kind && frame.texture == other.frame.texture && frame.area == other.frame.area &&
+           target == other.target && sameTransform(toPixels, other.toPixels) && tint == other.tint &&
+           clip == other.clip && density == other.density && flipX == other.flipX && from == other.from &&
+           to == other.to && color == other.color;
+}
+
+void Renderer::Call::replay(Renderer& renderer, const Rect& within) const {
+    const Canvas canvas{renderer, toPixels, tint, clip.intersection(within), density};
+    switch (kind) {
+    case Kind::Picture: return canvas.draw(frame, target, flipX);
+    case Kind::Sector: return canvas.drawSector(frame, target, from, to);
+    case Kind::Fill: return canvas.fill(target, color);
+    }
+}
+
+void Renderer::record(Call call) {
+    // Smooth turning may reach a pixel beyond the turned corners.
+    const Rect reach = widened(call.toPixels.apply(call.target), 2);
+    call.box = reach.intersection(widened(call.clip, 1));
+    if (call.box.empty())
+        return;
+    const Transform& m = call.toPixels;
+    const bool upright = m.b == 0 && m.c == 0;
+    const bool flipped = call.flipX != (m.a < 0) || m.d > 0;
+    const SDL_Rect place = snapped(m.apply(call.target));
+    const SDL_Rect source = snapped(call.frame.area);
+    // A plain copy at another size is scaled after the clip has cut it, which may move its pixels, unless it comes
+    // from a copy at that size; the rest is drawn whole first, or pixel by pixel.
+    const bool fromShrunkCopy = software_ && call.frame && call.frame.area == Rect::of(call.frame.texture->size()) &&
+                                call.frame.texture->hasShrunkCopy(place.w, place.h);
+    call.cutSafe = call.kind == Call::Kind::Fill ||
+                   (call.kind == Call::Kind::Picture &&
+                    (!upright || flipped || (place.w == source.w && place.h == source.h) || fromShrunkCopy));
+    calls_.push_back(std::move(call));
+}
+
+std::vector<Rect> Renderer::changedAreas(const Rect& screen) const {
+    if (drawn_.empty() || drawnScreen_ != screen)
+        return {screen};
+    std::vector<Rect> changed;
+    const std::size_t both = std::min(drawn_.size(), calls_.size());
+    for (std::size_t i = 0; i < both; ++i) {
+        if (!calls_[i].drawsAs(drawn_[i])) {
+            changed.push_back(drawn_[i].box);
+            changed.push_back(calls_[i].box);
+        }
+    }
+    for (std::size_t i = both; i < drawn_.size(); ++i)
+        changed.push_back(drawn_[i].box);
+    for (std::size_t i = both; i < calls_.size(); ++i)
+        changed.push_back(calls_[i].box);
+
+    // Areas that overlap become one, so that no pixel is drawn twice; what the clip must not cut is drawn whole.
+    // Past a few, they all become one at once.
+    constexpr std::size_t kMostAreas = 8;
+    if (changed.size() > 4 * kMostAreas)
+        changed = {std::reduce(changed.begin(), changed.end(), Rect(), united)};
+    for (bool merged = true; merged;) {
+        merged = false;
+        std::erase_if(changed, [&](const Rect& area) { return area.empty(); });
+        for (std::size_t i = 0; i < changed.size() && !merged; ++i) {
+            for (const Call& call : calls_) {
+                if (!call.cutSafe && call.box.intersects(changed[i]) && !holds(changed[i], call.box)) {
+                    changed[i] = united(changed[i], call.box);
+                    merged = true;
+                }
+            }
+            for (std::size_t j = i + 1; j < changed.size() && !merged; ++j) {
+                if (changed[i].intersects(changed[j]) || changed.size() > kMostAreas) {
+                    changed[i] = united(changed[i], changed[j]);
+                    changed[j] = {};
+                    merged = true;
+                }
+            }
+        }
+    }
+    for (Rect& area : changed)
+        area = area.intersection(screen);
+    std::erase_if(changed, [&](const Rect& area) { return area.empty(); });
+    return changed;
+}
+
+void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    if (!software_) {
+        lastChange_ = screen;
+        clear(ground);
+        paint();
+        return present();
+    }
+
+    calls_.clear();
+    recording_ = true;
+    paint();
+    recording_ = false;
+    std::vector<Rect> changed = changedAreas(screen);
+    // Drawing most of the screen in parts would save little.
+    constexpr float kMostOfTheScreen = 0.6f;
+    float area = 0;
+    for (const Rect& part : changed)
+        area += part.width * part.height;
+    if (area > kMostOfTheScreen * screen.width * screen.height)
+        changed = {screen};
+
+    lastChange_ = {};
+    std::vector<SDL_Rect> shown;
+    for (const Rect& part : changed) {
+        if (part == screen) {
+            clear(ground);
+        } else {
+            setClip(part);
+            SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_.get(), ground.r, ground.g, ground.b, ground.a);
+            SDL_RenderFillRect(sdl_.get(), &shown.emplace_back(snapped(part)));
+        }
+        for (const Call& call : calls_)
+            if (call.box.intersects(part))
+                call.replay(*this, part);
+        lastChange_ = united(lastChange_, part);
+    }
+
+    if (changed == std::vector{screen}) {
+        present();
+    } else if (!shown.empty()) {
+        SDL_RenderFlush(sdl_.get());
+        if (SDL_Window* window = SDL_RenderGetWindow(sdl_.get()))
+            SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
+        turned_->endFrame();
+    }
+    drawn_ = std::move(calls_);
+    drawnScreen_ = screen;
+}
+
+std::size_t Renderer::turnedCopyCount() const {
+    return turned_->count();
+}
+
+Image Renderer::readScreen() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    Image image(width, height);
+    SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4);
+    return image;
 }
 
 Image Renderer::drawOffScreen(Size pixels, const std::function<void()>& paint) {
@@ -111,6 +282,8 @@ SDL_Texture* Renderer::shrunk(const Canvas& canvas, const Frame& frame, int widt
 
 bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                           double degrees, bool flipX) {
+    if (!useTurned_)
+        return false;
     SDL_Texture* texture = frame.texture->uploadTo(sdl_);
     const auto [copy, drew] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees,
                                             flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -141,6 +314,15 @@ void Renderer::setClip(const Rect& clip) {
 }
 
 void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
+    if (renderer.recording_)
+        return renderer.record({.kind = Renderer::Call::Kind::Picture,
+                                .frame = frame,
+                                .target = target,
+                                .toPixels = toPixels,
+                                .tint = tint,
+                                .clip = clip,
+                                .density = density,
+                                .flipX = flipX});
     const Rect box = toPixels.apply(target);
     SDL_Texture* texture = box.intersects(clip) ? renderer.prepare(*this, frame) : nullptr;
     if (!texture)
@@ -179,6 +361,16 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
 }
 
 void Canvas::drawSector(const Frame& frame, const Rect& target, float from, float to) const {
+    if (renderer.recording_)
+        return renderer.record({.kind = Renderer::Call::Kind::Sector,
+                                .frame = frame,
+                                .target = target,
+                                .toPixels = toPixels,
+                                .tint = tint,
+                                .clip = clip,
+                                .density = density,
+                                .from = from,
+                                .to = to});
     if (to - from >= 1)
         return draw(frame, target);
     SDL_Texture* texture = to > from ? renderer.prepare(*this, frame) : nullptr;
@@ -201,6 +393,14 @@ void Canvas::drawSector(const Frame& frame, const Rect& target, float from, floa
 }
 
 void Canvas::fill(const Rect& target, Color color) const {
+    if (renderer.recording_)
+        return renderer.record({.kind = Renderer::Call::Kind::Fill,
+                                .target = target,
+                                .toPixels = toPixels,
+                                .tint = tint,
+                                .clip = clip,
+                                .density = density,
+                                .color = color});
     const Color shade = color * tint;
     const SDL_Rect place = snapped(toPixels.apply(target).intersection(clip));
     if (shade.a == 0 || SDL_RectEmpty(&place))

@@ -4,6 +4,7 @@
 #include "engine/gfx/Image.h"
 
 #include <functional>
+#include <vector>
 
 struct SDL_Rect;
 
@@ -21,12 +22,51 @@ public:
     [[nodiscard]] Canvas canvas(Size view, Size pixels);
     void clear(Color color);
     void present();
+    /// Draws and shows what `paint` draws on canvases of this renderer, on a ground of `ground`. A software renderer's
+    /// screen keeps its pixels, so there only what differs from the frame before is drawn and shown again.
+    void drawFrame(Color ground, const std::function<void()>& paint);
+    /// Has the next frame drawn whole, as after the window lost what it showed.
+    void repaintAll() { drawn_.clear(); }
     /// What `paint` draws on a clear picture of this size.
     [[nodiscard]] Image drawOffScreen(Size pixels, const std::function<void()>& paint);
+    /// The pixels on the screen as they are.
+    [[nodiscard]] Image readScreen();
+    /// Around the pixels that the last frame drew again.
+    [[nodiscard]] const Rect& lastChange() const { return lastChange_; }
     [[nodiscard]] const TurnedCopies& turnedCopies() const { return *turned_; }
+    [[nodiscard]] std::size_t turnedCopyCount() const;
+    /// Whether turned sprites may come from turned copies; with false, each is turned as it is drawn.
+    void useTurnedCopies(bool use) { useTurned_ = use; }
 
 private:
     friend struct Canvas;
+
+    /// One drawing call of a frame, kept to tell what the next frame changes.
+    struct Call {
+        enum class Kind : std::uint8_t { Picture, Sector, Fill };
+
+        Kind kind;
+        Frame frame;
+        Rect target;
+        Transform toPixels;
+        Color tint;
+        Rect clip;
+        Vec2 density;
+        bool flipX = false;
+        float from = 0, to = 0;
+        Color color;
+        /// The pixels that it may touch, and whether they come out the same wherever a clip cuts it.
+        Rect box;
+        bool cutSafe = false;
+
+        [[nodiscard]] bool drawsAs(const Call& other) const;
+        void replay(Renderer& renderer, const Rect& within) const;
+    };
+
+    void record(Call call);
+    /// The pixels whose drawing this frame changes, in a few areas that do not overlap; the whole screen when there
+    /// was no frame before.
+    [[nodiscard]] std::vector<Rect> changedAreas(const Rect& screen) const;
 
     /// Sets the clip and the tint; null when there is nothing to draw.
     SDL_Texture* prepare(const Canvas& canvas, const Frame& frame);
@@ -44,6 +84,16 @@ private:
     bool software_;
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
+    bool recording_ = false;
+    std::vector<Call> calls_;
+    /// The last frame on the screen; empty when the screen must be drawn whole.
+    std::vector<Call> drawn_;
+    Rect drawnScreen_;
+    Rect lastChange_;
+    bool useTurned_ = true;
 };
+
+/// The engine's renderer.
+Renderer& renderer();
 
 } // namespace zq

@@ -24,6 +24,9 @@ public:
     /// The whole picture at a smaller size, for a renderer that would otherwise shrink it anew at every frame. Null
     /// until it is asked for at one size twice running, so that a size that changes at every frame makes no copies.
     [[nodiscard]] SDL_Texture* shrunkTo(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height);
+    [[nodiscard]] bool hasShrunkCopy(int width, int height) const {
+        return shrunk_ && shrunkSize_ == std::pair{width, height};
+    }
 
     /// How many exist; leak tests watch it.
     [[nodiscard]] static int liveCount();
