@@ -116,9 +116,10 @@ Vec2 Window::toWorld(int x, int y) const {
 void Window::pumpEvents(double seconds) {
     SDL_Event event;
     const int milliseconds = static_cast<int>(std::max(0.0, seconds) * 1000);
-    if (!window_)
-        return SDL_Delay(milliseconds);
-    for (bool more = SDL_WaitEventTimeout(&event, milliseconds); more; more = SDL_PollEvent(&event))
+    SDL_Delay(milliseconds);
+    // Waiting on the window's connection costs more than the frame itself when the screen is still: a plain sleep,
+    // and then what came meanwhile, keeps a touch within a frame all the same.
+    while (window_ && SDL_PollEvent(&event))
         handle(event);
 }
 

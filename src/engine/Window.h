@@ -20,7 +20,7 @@ public:
     [[nodiscard]] Size pixelSize() const;
     void setIcon(const Image& icon);
 
-    /// Hands the events to the input and the director, waiting at most `seconds` for the first.
+    /// Waits `seconds`, then hands the events that came to the input and the director.
     void pumpEvents(double seconds);
 
     void setClipboard(std::string_view text);
