@@ -1,8 +1,12 @@
-// The client as the program runs it, with a report of how far it has come. Usage: client_run DATA_DIR login|lobby|table
+// The client as the program runs it, with a report of how far it has come.
+// Usage: client_run DATA_DIR login|lobby|table|teenpatti
 #include "app/boot/Client.h"
+#include "app/global/GameConstant.h"
 #include "app/global/GameGlobal.h"
 #include "app/global/Screens.h"
 #include "app/zelqorix/rummy/script/RmScriptedRound.h"
+#include "driver/RecordingConnection.h"
+#include "driver/TeenPattiSamples.h"
 #include "engine/Engine.h"
 #include "engine/scene/Director.h"
 
@@ -16,7 +20,28 @@ int main(int argc, char** argv) {
     Engine engine({.writablePath = argv[1]});
     const Client client("{}");
 
-    Subscription later;
+    teenpatti::samples::Croupier croupier(g_gameConstant::GAME_PLAY_RULE_ZQX_TF);
+    int bets = 0;
+    const auto bet = [&] {
+        ++bets;
+        receive(croupier.bet(bets % 5 + 1));
+        receive(croupier.turn((bets + 1) % 5 + 1));
+    };
+    // A full table of five, its pot filled with chips, and then a bet a second.
+    const auto fillTeenPattiTable = [&] {
+        constexpr int kChips = 150;
+        receive(croupier.joinAnswer());
+        receive(croupier.deal());
+        for (int i = 0; i < 10 * kChips; ++i) {
+            const Node* pot = director().stagedScene()->find("panel_bet");
+            if (pot && std::ssize(pot->children()) >= kChips)
+                break;
+            bet();
+        }
+        return scheduler().every(1, bet);
+    };
+
+    Subscription later, betting;
     bool shown = false;
     engine.run([&] {
         client.betweenFrames();
@@ -30,5 +55,7 @@ int main(int argc, char** argv) {
             g_gameGlobal->enterLobby();
         if (goal == "table")
             later = scheduler().after(1, [] { rummy::openScriptedTable(); });
+        if (goal == "teenpatti")
+            later = scheduler().after(1, [&] { betting = fillTeenPattiTable(); });
     });
 }

@@ -58,10 +58,13 @@ struct Times {
                     messages(frame);
                 engine().step(Driver::kFrame);
             });
-            whole.push_back(update + millisecondsOf([] { engine().draw(); }));
+            // A frame draws only what changed since the one before, so it is timed as it makes the calls that are
+            // replayed; keeping them costs the frame a little.
+            double drawn = 0;
+            const DrawCalls calls = recordDrawCalls([&] { drawn = millisecondsOf([] { engine().draw(); }); });
+            whole.push_back(update + drawn);
             logic.push_back(update +
                             millisecondsOf([] { DrawList(*director().stagedScene(), {}, Rect::of(kDesignSize)); }));
-            const DrawCalls calls = recordDrawCalls([] { engine().draw(); });
             bare.push_back(millisecondsOf(calls.bare));
             cheapest.push_back(millisecondsOf(calls.cheapest));
         }

@@ -59,6 +59,8 @@ with tempfile.TemporaryDirectory() as data:
         time.sleep(IDLE_SECONDS)
         row("idle lobby", (cpu_seconds(proc) - before) * 100 / IDLE_SECONDS, "% of a core")
 
-    with showing(*client, "table") as (proc, _):
-        time.sleep(8)
-        row("peak memory at a table", int(re.search(r"VmHWM:\s*(\d+)", (proc / "status").read_text())[1]) / 1000, "MB")
+    for goal, table in ("table", "Rummy"), ("teenpatti", "full Teen Patti"):
+        with showing(*client, goal) as (proc, _):
+            time.sleep(8)
+            peak = int(re.search(r"VmHWM:\s*(\d+)", (proc / "status").read_text())[1]) / 1000
+            row(f"peak memory at a {table} table", peak, "MB")
