@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
         constexpr int kChips = 150;
         receive(croupier.joinAnswer());
         receive(croupier.deal());
-        for (int i = 0; i < 10 * kChips; ++i) {
-            const Node* pot = director().stagedScene()->find("panel_bet");
-            if (pot && std::ssize(pot->children()) >= kChips)
-                break;
+        const auto chips = [] {
+            const Node* pot = director().runningScene()->find("panel_bet");
+            return pot ? std::ssize(pot->children()) : 0;
+        };
+        for (int i = 0; i < 10 * kChips && chips() < kChips; ++i)
             bet();
-        }
+        std::fprintf(stderr, "%td chips in the pot\n", chips());
         return scheduler().every(1, bet);
     };
 
