@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 namespace zq {
 namespace {
@@ -120,24 +119,61 @@ void Renderer::record(Call call) {
 std::vector<Rect> Renderer::changedAreas(const Rect& screen) const {
     if (drawn_.empty() || drawnScreen_ != screen)
         return {screen};
+    constexpr std::size_t kMostAreas = 8;
+    const auto size = [](const Rect& area) { return area.width * area.height; };
     std::vector<Rect> changed;
-    const std::size_t both = std::min(drawn_.size(), calls_.size());
-    for (std::size_t i = 0; i < both; ++i) {
-        if (!calls_[i].drawsAs(drawn_[i])) {
-            changed.push_back(drawn_[i].box);
-            changed.push_back(calls_[i].box);
+    // Into the area that it grows least, unless it would grow by more than the box itself and there is room for one
+    // more.
+    const auto add = [&](const Rect& box) {
+        if (box.empty())
+            return;
+        Rect* best = nullptr;
+        float growth = 0;
+        for (Rect& area : changed) {
+            if (const float more = size(united(area, box)) - size(area); !best || more < growth) {
+                best = &area;
+                growth = more;
+            }
+        }
+        if (best && (growth <= size(box) || changed.size() >= kMostAreas))
+            *best = united(*best, box);
+        else
+            changed.push_back(box);
+    };
+
+    // A call put in or taken out moves those after it: where the frames part, a call of one is looked for a little
+    // further on in the other.
+    constexpr std::size_t kLookAhead = 8;
+    const auto found = [](const std::vector<Call>& in, std::size_t from, const Call& call) -> std::size_t {
+        for (std::size_t k = 1; k <= kLookAhead && from + k < in.size(); ++k)
+            if (in[from + k].drawsAs(call))
+                return k;
+        return 0;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < calls_.size() && j < drawn_.size()) {
+        if (calls_[i].drawsAs(drawn_[j])) {
+            ++i, ++j;
+            continue;
+        }
+        const std::size_t putIn = found(calls_, i, drawn_[j]), takenOut = found(drawn_, j, calls_[i]);
+        if (putIn > 0 && (takenOut == 0 || putIn <= takenOut)) {
+            for (const std::size_t end = i + putIn; i < end; ++i)
+                add(calls_[i].box);
+        } else if (takenOut > 0) {
+            for (const std::size_t end = j + takenOut; j < end; ++j)
+                add(drawn_[j].box);
+        } else {
+            add(drawn_[j++].box);
+            add(calls_[i++].box);
         }
     }
-    for (std::size_t i = both; i < drawn_.size(); ++i)
-        changed.push_back(drawn_[i].box);
-    for (std::size_t i = both; i < calls_.size(); ++i)
-        changed.push_back(calls_[i].box);
+    for (; i < calls_.size(); ++i)
+        add(calls_[i].box);
+    for (; j < drawn_.size(); ++j)
+        add(drawn_[j].box);
 
-    // Areas that overlap become one, so that no pixel is drawn twice; what the clip must not cut is drawn whole.
-    // Past a few, they all become one at once.
-    constexpr std::size_t kMostAreas = 8;
-    if (changed.size() > 4 * kMostAreas)
-        changed = {std::reduce(changed.begin(), changed.end(), Rect(), united)};
+    // What the clip must not cut is drawn whole; areas that overlap become one, so that no pixel is drawn twice.
     for (bool merged = true; merged;) {
         merged = false;
         std::erase_if(changed, [&](const Rect& area) { return area.empty(); });
@@ -149,7 +185,7 @@ std::vector<Rect> Renderer::changedAreas(const Rect& screen) const {
                 }
             }
             for (std::size_t j = i + 1; j < changed.size() && !merged; ++j) {
-                if (changed[i].intersects(changed[j]) || changed.size() > kMostAreas) {
+                if (changed[i].intersects(changed[j])) {
                     changed[i] = united(changed[i], changed[j]);
                     changed[j] = {};
                     merged = true;
