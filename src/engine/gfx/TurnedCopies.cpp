@@ -13,7 +13,7 @@ constexpr std::size_t kPixelBytes = 4;
 /// Around the turned sprite, so that no pixel of it can fall off the picture that it is turned into.
 constexpr int kMargin = 4;
 
-/// The smallest rectangle that holds every pixel with some alpha, of a picture whose rows are `pitch` pixels apart.
+/// The smallest rectangle that holds every pixel with some alpha.
 SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 0; y < height; ++y) {
