@@ -2,9 +2,12 @@
 
 #include "TableFixture.h"
 #include "app/language/Language.h"
+#include "app/zelqorix/rummy/players/RmHeadView.h"
+#include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
 #include "app/zelqorix/rummy/popups/RmGameResultLayer.h"
 #include "app/zelqorix/rummy/script/RmData.h"
 #include "driver/RecordingConnection.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 
 namespace zq::rummy {
@@ -37,6 +40,14 @@ struct ScriptedRound : TableFixture {
         awaitMyTurn();
         postEvent(EVENT_IMMEDIATELY_FINISH11);
         app.advance(4.4);
+    }
+    /// The screen seats whose clocks run.
+    static std::vector<int> clocks() {
+        std::vector<int> seats;
+        for (const auto& [seat, controller] : RmGameData->tablePlayers)
+            if (controller->headImgView()->get("loadingTimer").visible())
+                seats.push_back(seat);
+        return seats;
     }
 };
 
@@ -134,6 +145,43 @@ TEST_F(ScriptedRound, TheCardOfAnUnansweredFinishComesBackWithMyDiscard) {
     cards.erase(cards.begin() + 1);
     EXPECT_THAT(hand(), UnorderedElementsAreArray(cards));
     EXPECT_EQ(shown("CardXB"), std::nullopt);
+}
+
+TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
+    enum class Before { Nothing, DrawingFromTheClosedDeck, PuttingTheDrawnCardOnTheFinishSlot };
+    // From the second turn on, a turn begins when it shows.
+    draw("closedDeck");
+    dragCard(0, "openDeck");
+    for (const Before before :
+         {Before::Nothing, Before::DrawingFromTheClosedDeck, Before::PuttingTheDrawnCardOnTheFinishSlot}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        awaitMyTurn();
+        const double turnBegan = wallClock().now() - 0.3;
+        const Group cards = hand();
+        const std::size_t pile = RmGameData->HistoryCards.size();
+        if (before != Before::Nothing)
+            draw("closedDeck");
+        if (before == Before::PuttingTheDrawnCardOnTheFinishSlot) {
+            dragCard(13, "finishSlot");
+            app.settle();
+            ASSERT_EQ(app.boxText(), Language::TIPS_RUMMY_FINISH);
+        }
+
+        app.advance(turnBegan + 29.5 - wallClock().now());
+        EXPECT_THAT(clocks(), ElementsAre(MY_VID));
+        EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile));
+        app.advance(3);
+        EXPECT_THAT(clocks(), ElementsAre(2));
+        EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile + 1));
+        EXPECT_THAT(hand(), ElementsAreArray(cards));
+        EXPECT_EQ(shown("CardXB"), std::nullopt);
+        if (before == Before::PuttingTheDrawnCardOnTheFinishSlot)
+            app.answerBox("cancelBtn");
+
+        awaitMyTurn();
+        EXPECT_THAT(hand(), ElementsAreArray(cards));
+        EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile + 2));
+    }
 }
 
 TEST_F(ScriptedRound, TheStoredResultAddsUp) {

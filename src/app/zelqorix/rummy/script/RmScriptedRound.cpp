@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 namespace zq::rummy {
 
 using namespace g_gameConstant;
@@ -21,6 +23,8 @@ constexpr int kMostDiscards = 15;
 constexpr std::size_t kDealtGroupSize = 3;
 /// How long a drawn card takes to reach the hand.
 constexpr double kDrawSeconds = 0.5;
+/// After my clock has run out, before the card that it drew for me leaves again.
+constexpr double kTimedOutDiscardSeconds = 1;
 
 /// One deck without its jokers.
 constexpr auto cardValueList = [] {
@@ -34,6 +38,18 @@ constexpr auto cardValueList = [] {
 
 Card randomCard() {
     return chance().pick(cardValueList);
+}
+
+/// Of twins, the one further right goes.
+void takeOut(Groups& groups, Card card) {
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        if (const auto found = std::ranges::find(group->rbegin(), group->rend(), card); found != group->rend()) {
+            group->erase(std::next(found).base());
+            if (group->empty())
+                groups.erase(std::next(group).base());
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -65,8 +81,8 @@ void RmScriptedRound::startGame(bool first) {
         else
             run({act::delay(1.5), act::call([this] { playOpponent(); })}); // So that he draws once the deal is over.
     };
-    run({act::delay(1), act::call([this] { deal(); }),                                     //
-         act::delay(0.3), act::call([this, turn] { table_.playerOperationNotify(turn); }), //
+    run({act::delay(1), act::call([this] { deal(); }),                 //
+         act::delay(0.3), act::call([this, turn] { showTurn(turn); }), //
          act::delay(0.2), act::call(open)});
 }
 
@@ -85,8 +101,16 @@ void RmScriptedRound::deal() {
 
 void RmScriptedRound::startMyTurn() {
     awaiting_ = Awaiting::MyDraw;
-    table_.playerOperationNotify(RmData::playerOperationNotifylocal());
+    showTurn(RmData::playerOperationNotifylocal());
     table_.playerOperation(RmData::playerOperation());
+}
+
+void RmScriptedRound::showTurn(const PlayerOperationNotifyMsg& turn) {
+    myClock_.cancel();
+    drawn_ = 0;
+    table_.playerOperationNotify(turn);
+    if (turn.player_table_pos == kMe)
+        myClock_ = after(RmData::kTurnSeconds, [this] { timeOut(); });
 }
 
 void RmScriptedRound::drawCard(RmUtils::Deck deck) {
@@ -94,7 +118,7 @@ void RmScriptedRound::drawCard(RmUtils::Deck deck) {
         return;
     awaiting_ = Awaiting::Nothing;
     const bool fromOpenDeck = deck == RmUtils::Deck::Open;
-    const Card card = fromOpenDeck ? openDeck_.back() : randomCard();
+    const Card card = drawn_ = fromOpenDeck ? openDeck_.back() : randomCard();
     if (fromOpenDeck)
         openDeck_.pop_back();
 
@@ -116,6 +140,7 @@ void RmScriptedRound::discard(const MyDiscard& move) {
     if (awaiting_ != Awaiting::MyDiscard)
         return;
     awaiting_ = Awaiting::Nothing;
+    myClock_.cancel();
     if (outCardIndex_ >= maxOucarIndex_)
         return endGame();
     ++outCardIndex_;
@@ -134,6 +159,27 @@ void RmScriptedRound::discard(const MyDiscard& move) {
     playOpponent();
 }
 
+void RmScriptedRound::timeOut() {
+    // As a server would play a turn that has run out, with the least that keeps the game going: a card from the
+    // closed deck if I have drawn none, and then the card that I drew goes onto the open deck.
+    if (awaiting_ == Awaiting::MyDraw)
+        drawCard(RmUtils::Deck::Closed);
+    myClock_ = after(kTimedOutDiscardSeconds, [this] { discardDrawnCard(); });
+}
+
+void RmScriptedRound::discardDrawnCard() {
+    if (awaiting_ != Awaiting::MyDiscard)
+        return;
+    Groups groups = RmGameData->GroupData;
+    if (RmGameData->DeclareCard == drawn_) {
+        RmGameData->DeclareCard = 0;
+        table_.middleArea().initFinishSlot();
+    } else {
+        takeOut(groups, drawn_);
+    }
+    discard({.card = drawn_, .handLinkCards = SplicGroup(groups)});
+}
+
 void RmScriptedRound::playOpponent() {
     const auto opponentDraws = [this] {
         auto drawn = notice(kOpponent, {RUMMY_GAME_OPERATION_TIP, RUMMY_GAME_OPERATION_MO}, randomCard());
@@ -150,6 +196,7 @@ void RmScriptedRound::playOpponent() {
 
 void RmScriptedRound::endGame() {
     stopAllActions();
+    myClock_.cancel();
     awaiting_ = Awaiting::Nothing;
     PlayerPokerGameOverAckMsg result = RmData::pokerGameOver();
     // The result popup knows my row by the session's number.

@@ -31,8 +31,13 @@ private:
     void startGame(bool first);
     void deal();
     void startMyTurn();
+    /// Shows whose turn it is; mine comes with my clock.
+    void showTurn(const PlayerOperationNotifyMsg& turn);
     void drawCard(RmUtils::Deck deck);
     void discard(const MyDiscard& move);
+    /// My clock has run out: what I have not done is done for me.
+    void timeOut();
+    void discardDrawnCard();
     void playOpponent();
     void endGame();
 
@@ -42,6 +47,9 @@ private:
     RmGameBaseView& table_;
     Awaiting awaiting_ = Awaiting::Nothing;
     Group openDeck_;
+    /// In this turn of mine.
+    Card drawn_ = 0;
+    Timer myClock_;
     int outCardIndex_ = 0;
     int maxOucarIndex_ = 0;
 };
