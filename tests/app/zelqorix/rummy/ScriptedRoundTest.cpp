@@ -41,6 +41,13 @@ struct ScriptedRound : TableFixture {
         postEvent(EVENT_IMMEDIATELY_FINISH11);
         app.advance(4.4);
     }
+    [[nodiscard]] std::vector<std::string> glowing() const {
+        std::vector<std::string> piles;
+        for (const auto pile : {"closedDeck", "finishSlot", "openDeck"})
+            if (app.get(std::string(pile) + "/statusFlag").visible())
+                piles.emplace_back(pile);
+        return piles;
+    }
     /// The screen seats whose clocks run.
     static std::vector<int> clocks() {
         std::vector<int> seats;
@@ -181,6 +188,31 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
         awaitMyTurn();
         EXPECT_THAT(hand(), ElementsAreArray(cards));
         EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile + 2));
+    }
+}
+
+TEST_F(ScriptedRound, ThePilesGlowOnlyWhileTheyTakeATap) {
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        // The deal, and in a later game the opponent's first turn.
+        for (int frame = 0; RmGameData->CurState != STATE_MO || hand().empty(); ++frame) {
+            ASSERT_THAT(glowing(), IsEmpty()) << "frame " << frame;
+            app.advance();
+        }
+        EXPECT_THAT(glowing(), ElementsAre("closedDeck", "openDeck"));
+
+        app.tap("closedDeck");
+        app.advance(0.1);
+        EXPECT_THAT(glowing(), IsEmpty());
+        app.advance(0.7);
+        EXPECT_THAT(glowing(), ElementsAre("openDeck"));
+        dragCard(0, "openDeck");
+        app.advance(0.1);
+        EXPECT_THAT(glowing(), IsEmpty());
+
+        awaitMyTurn();
+        EXPECT_THAT(glowing(), ElementsAre("closedDeck", "openDeck"));
+        openResult();
     }
 }
 

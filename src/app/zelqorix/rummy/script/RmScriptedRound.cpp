@@ -128,6 +128,8 @@ void RmScriptedRound::drawCard(RmUtils::Deck deck) {
     drawn.chi_flag = fromOpenDeck;
     drawn.handLinkCards = SplicGroup(groups);
     table_.playerOperationNotify(drawn);
+    // Neither pile has more to give in this turn.
+    table_.middleArea().AnimationShinningZone();
 
     // Any sooner, and a card could leave the hand before this one has joined it.
     run({act::delay(kDrawSeconds), act::call([this] {
@@ -156,6 +158,10 @@ void RmScriptedRound::discard(const MyDiscard& move) {
     discarded.unused5 = move.immediate;
     discarded.handLinkCards = SplicGroup(groups);
     table_.playerOperationNotify(discarded);
+    // The turn passes at once, and my clock and the piles' glow go with it.
+    showTurn({.player_table_pos = kOpponent,
+              .chi_card_value = RmData::kTurnSeconds,
+              .newoperations = {RUMMY_GAME_OPERATION_TIP}});
     playOpponent();
 }
 
@@ -182,9 +188,7 @@ void RmScriptedRound::discardDrawnCard() {
 
 void RmScriptedRound::playOpponent() {
     const auto opponentDraws = [this] {
-        auto drawn = notice(kOpponent, {RUMMY_GAME_OPERATION_TIP, RUMMY_GAME_OPERATION_MO}, randomCard());
-        drawn.chi_card_value = RmData::kTurnSeconds;
-        table_.playerOperationNotify(drawn);
+        table_.playerOperationNotify(notice(kOpponent, {RUMMY_GAME_OPERATION_MO}, randomCard()));
     };
     const auto opponentDiscards = [this] {
         const Card card = openDeck_.emplace_back(randomCard());

@@ -38,6 +38,7 @@ private:
     /// My clock has run out: what I have not done is done for me.
     void timeOut();
     void discardDrawnCard();
+    /// Once his turn has been shown. He plays well within his clock.
     void playOpponent();
     void endGame();
 

@@ -223,9 +223,14 @@ void RmMiddleArea::finishDeal() {
     clearPreAnimation();
     layOutHand();
     btnSort_.setVisible(true);
+    AnimationShinningZone(markers_);
 }
 
 void RmMiddleArea::AnimationShinningZone(ZoneMarkers which) {
+    markers_ = which;
+    // The decks take no tap before the hand is laid out, so they do not ask for one either.
+    if (dealing_)
+        which = {};
     pulse(closedDeck_, which.closedDeck);
     pulse(finishSlot_, which.finishSlot);
     pulse(openDeck_, which.openDeck);

@@ -96,6 +96,8 @@ private:
     Flights animationNeedNode_;
     Flights movingCards_;
     Group latestOpenDeck_;
+    /// What pulses, or will once the deal is over.
+    ZoneMarkers markers_;
     bool dealing_ = false;
 };
 
