@@ -191,6 +191,30 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
     }
 }
 
+TEST_F(ScriptedRound, ACardThatReachesTheOpenDeckAsMyClockRunsOutIsTheOneDiscarded) {
+    draw("closedDeck");
+    dragCard(0, "openDeck");
+    awaitMyTurn();
+    const double turnBegan = wallClock().now() - 0.3;
+    draw("closedDeck");
+    Group cards = hand();
+    const Vec2 from = gripOf(3);
+    const Vec2 to = app.get("openDeck").worldPosition();
+
+    // Held over the open deck until the moment before the card that I drew would be discarded for me.
+    input().press(from);
+    input().move(mix(from, to, 0.5f));
+    app.advance();
+    input().move(to);
+    app.advance(turnBegan + RmData::kTurnSeconds + 1 - Driver::kFrame - wallClock().now());
+    input().release(to);
+    app.advance(0.5);
+
+    EXPECT_EQ(RmGameData->HistoryCards.back(), cards[3]);
+    cards.erase(cards.begin() + 3);
+    EXPECT_THAT(hand(), UnorderedElementsAreArray(cards));
+}
+
 TEST_F(ScriptedRound, ThePilesGlowOnlyWhileTheyTakeATap) {
     for (int game = 0; game < 2; ++game) {
         SCOPED_TRACE(game);

@@ -174,9 +174,11 @@ void RmScriptedRound::timeOut() {
 }
 
 void RmScriptedRound::discardDrawnCard() {
-    if (awaiting_ != Awaiting::MyDiscard)
-        return;
     Groups groups = RmGameData->GroupData;
+    // A card dropped on the open deck has left the hand, and its discard is on its way.
+    const bool discarding = cardsOf(groups).size() + (RmGameData->DeclareCard != 0) <= kHandSize;
+    if (awaiting_ != Awaiting::MyDiscard || discarding)
+        return;
     if (RmGameData->DeclareCard == drawn_) {
         RmGameData->DeclareCard = 0;
         table_.middleArea().initFinishSlot();
