@@ -14,8 +14,9 @@ using namespace RmConstant;
 using namespace testing;
 
 constexpr int kGames = 10;
-/// The longest that a table may show no change: a turn that runs out, and a little.
-constexpr double kLongestStill = 40;
+/// My first turn of a game begins with the deal, and its clock a little later. When the clock runs out, the turn
+/// still has a card to draw and one to discard.
+constexpr double kLongestTurn = 34;
 
 Group hand() {
     return TableFixture::hand();
@@ -53,12 +54,14 @@ protected:
         app.tap("btnRummy");
         app.advance(0.5);
         ASSERT_TRUE(RmGameData);
-        lastChange_ = wallClock().now();
+        turnBegan_ = wallClock().now();
         watch_ = scheduler().everyFrame([this](double) { watch(); });
     }
 
     /// One move, and the time that it takes.
     void step() {
+        // What the frame has changed after the watch saw it.
+        watch();
         if (!app.boxText().empty())
             return answerBox();
         if (app.find<RmGameResultLayer>())
@@ -78,26 +81,38 @@ protected:
         (this->*std::ranges::find_if(kMoves, [&](const auto& move) { return (roll -= move.first) < 0; })->second)();
     }
 
-    /// What must hold once a move has settled.
+    /// What must hold once a move has settled. The bus delivers one event at a time, so the buttons follow a move a
+    /// few ticks later, and a card in flight takes its effect when it lands: only what stays counts.
     void check() {
-        // The bus delivers one event at a time, so the buttons follow a move a few ticks later.
         app.advance(0.2);
-        EXPECT_TRUE(!glows("closedDeck") || myDrawIsDue()) << "the closed deck glows out of my draw";
-        EXPECT_TRUE(!glows("openDeck") || myDrawIsDue() || myDiscardIsDue()) << "the open deck glows out of my turn";
+        if (!faults().empty())
+            app.advance(0.25);
+        EXPECT_THAT(faults(), IsEmpty());
+    }
+
+    [[nodiscard]] std::vector<std::string> faults() const {
+        std::vector<std::string> found;
+        const auto expect = [&](bool holds, std::string_view fault) {
+            if (!holds)
+                found.emplace_back(fault);
+        };
+        expect(!glows("closedDeck") || myDrawIsDue(), "the closed deck glows out of my draw");
+        expect(!glows("openDeck") || myDrawIsDue() || myDiscardIsDue(), "the open deck glows out of my turn");
 
         const std::size_t selected = selectedCount();
         const bool oneToDiscard = myDiscardIsDue() && selected == 1;
-        EXPECT_TRUE(!app.shows("btnDiscard") || oneToDiscard) << "Discard stays";
-        EXPECT_TRUE(!app.shows("btnFinish") || oneToDiscard) << "Finish stays";
-        EXPECT_TRUE(!app.shows("btnGroup") || selected > 1) << "Group stays";
-        EXPECT_TRUE(!app.shows("btnDrop") || myDrawIsDue()) << "Drop stays";
-        EXPECT_FALSE(app.shows("btnDeclare"));
+        expect(!app.shows("btnDiscard") || oneToDiscard, "Discard stays");
+        expect(!app.shows("btnFinish") || oneToDiscard, "Finish stays");
+        expect(!app.shows("btnGroup") || selected > 1, "Group stays");
+        expect(!app.shows("btnDrop") || myDrawIsDue(), "Drop stays");
+        expect(!app.shows("btnDeclare"), "Declare shows");
 
-        if (hand().empty())
-            return;
-        EXPECT_THAT(hand(), UnorderedElementsAreArray(cardsOf(RmGameData->GroupData)));
-        EXPECT_THAT(held(), AnyOf(13u, 14u));
-        EXPECT_LE(RmGameData->GroupData.size(), kMaxGroups);
+        if (!hand().empty()) {
+            expect(std::ranges::is_permutation(hand(), cardsOf(RmGameData->GroupData)), "the hand shows other cards");
+            expect(held() == 13 || held() == 14, "I hold neither 13 cards nor 14");
+            expect(RmGameData->GroupData.size() <= kMaxGroups, "the hand has too many groups");
+        }
+        return found;
     }
 
     [[nodiscard]] int gamesPlayed() const { return std::max(deals_ - 1, 0); }
@@ -105,14 +120,16 @@ protected:
     ClientDriver app;
 
 private:
-    using Signature = std::tuple<int, int, RoundState, std::size_t, std::size_t>;
-
     [[nodiscard]] bool glows(std::string_view pile) const {
         return app.get(fmt::format("{}/statusFlag", pile)).visible();
     }
+    [[nodiscard]] bool cardsInFlight() const {
+        return std::ranges::any_of(app.get("panelMidOperation").children(),
+                                   [](const Node* node) { return node->name() == "flyingCard" && node->visible(); });
+    }
     [[nodiscard]] Vec2 centreOf(std::string_view name) const { return app.get(name).worldBox().center(); }
 
-    /// In every frame: deals, the beginnings of my turns, and that something happens.
+    /// In every frame: deals, the beginnings of my turns, and that every turn ends.
     void watch() {
         if (!RmGameData)
             return;
@@ -126,17 +143,23 @@ private:
         if (!std::exchange(atMyDraw_, atMyDraw) && atMyDraw)
             checkMyTurnBegins();
 
-        const Signature seen{deals_, RmGameData->curOptPosState, RmGameData->CurState, hand().size(),
-                             RmGameData->HistoryCards.size()};
-        if (const double now = wallClock().now(); std::exchange(lastSeen_, seen) != seen)
-            lastChange_ = now;
-        else
-            EXPECT_LT(now - lastChange_, kLongestStill) << "the table has stalled";
+        const double now = wallClock().now();
+        if (std::exchange(turn_, RmGameData->curOptPosState) != turn_) {
+            turnBegan_ = now;
+        } else if (now - turnBegan_ >= kLongestTurn) {
+            ADD_FAILURE() << "the turn of seat " << turn_ << " never ends";
+            turnBegan_ = now;
+        }
     }
 
     /// Nothing is lost or made twice: from one turn of mine to the next, the cards in my hand, on the finish slot and
     /// on the open deck gain the opponent's discard, and the card that I drew from the closed deck, if I did.
     void checkMyTurnBegins() {
+        // A tap in the frame in which my turn began has sent a card on its way already.
+        if (cardsInFlight()) {
+            turnsOfThisGame_ = 0;
+            return;
+        }
         EXPECT_EQ(held(), 13u);
         ASSERT_FALSE(RmGameData->HistoryCards.empty());
         const auto& openDeck = app.get<RmCard>("CardQP");
@@ -246,7 +269,11 @@ private:
             app.tapAt(centreOf("closeBtn"));
     }
 
-    void letTheClockRunOut() { app.advance(dice_.real(30, 34)); }
+    /// Past the moment when the turn must be over, if it is mine.
+    void letTheClockRunOut() {
+        const double left = turnBegan_ + kLongestTurn + 0.5 - wallClock().now();
+        app.advance(RmUtils::isMyTurn() ? left : dice_.real(30, 34));
+    }
 
     void wait() { app.advance(dice_.real(0, 1.5f)); }
 
@@ -258,8 +285,9 @@ private:
     int turnsOfThisGame_ = 0;
     /// Sorted.
     std::vector<Card> inPlay_;
-    Signature lastSeen_;
-    double lastChange_ = 0;
+    /// The screen seat.
+    int turn_ = 0;
+    double turnBegan_ = 0;
 };
 
 TEST_P(RoughPlay, TenGamesInARowNeitherStallNorLoseACard) {
