@@ -220,6 +220,7 @@ TEST_F(ScriptedRound, ThePilesGlowOnlyWhileTheyTakeATap) {
         SCOPED_TRACE(game);
         // The deal, and in a later game the opponent's first turn.
         for (int frame = 0; RmGameData->CurState != STATE_MO || hand().empty(); ++frame) {
+            ASSERT_LT(frame, 12 * 60) << "my turn never came";
             ASSERT_THAT(glowing(), IsEmpty()) << "frame " << frame;
             app.advance();
         }
