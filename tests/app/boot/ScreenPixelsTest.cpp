@@ -1,10 +1,13 @@
 #include "app/global/GameConstant.h"
 #include "app/global/GameGlobal.h"
+#include "app/popMsg/PopMsg.h"
+#include "app/zelqorix/teenpatti/utils/TpChips.h"
 #include "driver/AppDriver.h"
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
 #include "engine/Engine.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/scene/Director.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +88,29 @@ TEST_F(ScreenPixels, TheLobbyDrawnInPartsShowsWhatItDrawnWholeShows) {
     // Through its stars and the bounce of its button.
     EXPECT_GT(compareFrames(90), 20);
     compareWithAndWithoutCopies();
+}
+
+TEST_F(ScreenPixels, PopupsARemovedNodeAndANewSceneDrawnInPartsShowWhatTheyShowDrawnWhole) {
+    enterLobby();
+    const int inPart = compareFrames(150, [this](int frame) {
+        switch (frame) {
+        case 5: ShowConfirmCancelBox("Leave the table?"); break;
+        case 35: ShowToastMsg("Saved"); break;
+        case 55: CloseAllPopMsgView(); break;
+        case 80:
+            // The topmost node of the lobby goes, uncovering what lay under it.
+            if (const auto children = director().runningScene()->children(); !children.empty())
+                children.back()->removeFromParent();
+            break;
+        case 100: sitAtBusyTable(); break;
+        default: break;
+        }
+        if (frame == 30) {
+            EXPECT_EQ(app.boxText(), "Leave the table?");
+        }
+    });
+    EXPECT_GT(inPart, 50);
+    EXPECT_NE(app.find<teenpatti::TpChipNode>(), nullptr);
 }
 
 TEST_F(ScreenPixels, ABusyTeenPattiTableLooksTheSameDrawnInPartsAndFromCopies) {
