@@ -95,6 +95,15 @@ void Renderer::Call::replay(Renderer& renderer, const Rect& within) const {
     }
 }
 
+Renderer::Call Renderer::callOn(const Canvas& canvas, Call::Kind kind, const Rect& target) {
+    return {.kind = kind,
+            .target = target,
+            .toPixels = canvas.toPixels,
+            .tint = canvas.tint,
+            .clip = canvas.clip,
+            .density = canvas.density};
+}
+
 void Renderer::record(Call call) {
     // Smooth turning may reach a pixel beyond the turned corners.
     const Rect reach = widened(call.toPixels.apply(call.target), 2);
@@ -350,15 +359,12 @@ void Renderer::setClip(const Rect& clip) {
 }
 
 void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
-    if (renderer.recording_)
-        return renderer.record({.kind = Renderer::Call::Kind::Picture,
-                                .frame = frame,
-                                .target = target,
-                                .toPixels = toPixels,
-                                .tint = tint,
-                                .clip = clip,
-                                .density = density,
-                                .flipX = flipX});
+    if (renderer.recording_) {
+        Renderer::Call call = Renderer::callOn(*this, Renderer::Call::Kind::Picture, target);
+        call.frame = frame;
+        call.flipX = flipX;
+        return renderer.record(call);
+    }
     const Rect box = toPixels.apply(target);
     SDL_Texture* texture = box.intersects(clip) ? renderer.prepare(*this, frame) : nullptr;
     if (!texture)
@@ -397,16 +403,13 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
 }
 
 void Canvas::drawSector(const Frame& frame, const Rect& target, float from, float to) const {
-    if (renderer.recording_)
-        return renderer.record({.kind = Renderer::Call::Kind::Sector,
-                                .frame = frame,
-                                .target = target,
-                                .toPixels = toPixels,
-                                .tint = tint,
-                                .clip = clip,
-                                .density = density,
-                                .from = from,
-                                .to = to});
+    if (renderer.recording_) {
+        Renderer::Call call = Renderer::callOn(*this, Renderer::Call::Kind::Sector, target);
+        call.frame = frame;
+        call.from = from;
+        call.to = to;
+        return renderer.record(call);
+    }
     if (to - from >= 1)
         return draw(frame, target);
     SDL_Texture* texture = to > from ? renderer.prepare(*this, frame) : nullptr;
@@ -429,14 +432,11 @@ void Canvas::drawSector(const Frame& frame, const Rect& target, float from, floa
 }
 
 void Canvas::fill(const Rect& target, Color color) const {
-    if (renderer.recording_)
-        return renderer.record({.kind = Renderer::Call::Kind::Fill,
-                                .target = target,
-                                .toPixels = toPixels,
-                                .tint = tint,
-                                .clip = clip,
-                                .density = density,
-                                .color = color});
+    if (renderer.recording_) {
+        Renderer::Call call = Renderer::callOn(*this, Renderer::Call::Kind::Fill, target);
+        call.color = color;
+        return renderer.record(call);
+    }
     const Color shade = color * tint;
     const SDL_Rect place = snapped(toPixels.apply(target).intersection(clip));
     if (shade.a == 0 || SDL_RectEmpty(&place))

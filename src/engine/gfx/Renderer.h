@@ -63,6 +63,8 @@ private:
         void replay(Renderer& renderer, const Rect& within) const;
     };
 
+    /// A call of this kind with what the canvas gives every call.
+    [[nodiscard]] static Call callOn(const Canvas& canvas, Call::Kind kind, const Rect& target);
     void record(Call call);
     /// The pixels whose drawing this frame changes, in a few areas that do not overlap; the whole screen when there
     /// was no frame before.
