@@ -155,12 +155,12 @@ TEST_F(ScriptedRound, TheCardOfAnUnansweredFinishComesBackWithMyDiscard) {
 }
 
 TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
-    enum class Before { Nothing, DrawingFromTheClosedDeck, PuttingTheDrawnCardOnTheFinishSlot };
+    enum class Before { Nothing, DrawingFromTheClosedDeck, PuttingTheDrawnCardOnTheFinishSlot, FinishingWithAnother };
     // From the second turn on, a turn begins when it shows.
     draw("closedDeck");
     dragCard(0, "openDeck");
-    for (const Before before :
-         {Before::Nothing, Before::DrawingFromTheClosedDeck, Before::PuttingTheDrawnCardOnTheFinishSlot}) {
+    for (const Before before : {Before::Nothing, Before::DrawingFromTheClosedDeck,
+                                Before::PuttingTheDrawnCardOnTheFinishSlot, Before::FinishingWithAnother}) {
         SCOPED_TRACE(static_cast<int>(before));
         awaitMyTurn();
         const double turnBegan = wallClock().now() - 0.3;
@@ -168,11 +168,23 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
         const std::size_t pile = RmGameData->HistoryCards.size();
         if (before != Before::Nothing)
             draw("closedDeck");
+        const Card drawn = hand().back();
         if (before == Before::PuttingTheDrawnCardOnTheFinishSlot) {
             dragCard(13, "finishSlot");
             app.settle();
             ASSERT_EQ(app.boxText(), Language::TIPS_RUMMY_FINISH);
         }
+        if (before == Before::FinishingWithAnother) {
+            dragCard(0, "finishSlot");
+            app.answerBox();
+            ASSERT_EQ(shown("CardXB"), cards[0]);
+        }
+        // The card on the finish slot comes back to the hand as a group of its own.
+        const auto isMyHand = [&]() -> Matcher<Group> {
+            if (before == Before::FinishingWithAnother)
+                return UnorderedElementsAreArray(cards);
+            return ElementsAreArray(cards);
+        };
 
         app.advance(turnBegan + 29.5 - wallClock().now());
         EXPECT_THAT(clocks(), ElementsAre(MY_VID));
@@ -180,13 +192,16 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
         app.advance(3);
         EXPECT_THAT(clocks(), ElementsAre(2));
         EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile + 1));
-        EXPECT_THAT(hand(), ElementsAreArray(cards));
+        if (before != Before::Nothing) {
+            EXPECT_EQ(RmGameData->HistoryCards.back(), drawn);
+        }
+        EXPECT_THAT(hand(), isMyHand());
         EXPECT_EQ(shown("CardXB"), std::nullopt);
         if (before == Before::PuttingTheDrawnCardOnTheFinishSlot)
             app.answerBox("cancelBtn");
 
         awaitMyTurn();
-        EXPECT_THAT(hand(), ElementsAreArray(cards));
+        EXPECT_THAT(hand(), isMyHand());
         EXPECT_THAT(RmGameData->HistoryCards, SizeIs(pile + 2));
     }
 }
