@@ -99,6 +99,7 @@ void addRummyTablePages(Pages& pages) {
             served("auto-play", 0.5, autoPlay),
             served("win", 0.75, win),
             served("payout", 0.8, lose),
+            served("payout-risen", 1.45, lose),
             served("result", 2.5, lose),
         });
 }

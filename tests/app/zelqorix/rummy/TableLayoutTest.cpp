@@ -176,32 +176,63 @@ TEST(RummyTableLayout, TheHandRigStandsOnTheTableThatAPlayerSees) {
     }
 }
 
-TEST(RummyTableLayout, PayoutFiguresRiseClearOfEveryFaceAndTheTopBar) {
+/// What a seat shows of itself: the face, the name pill and, at my seat, the balance pill.
+std::vector<Rect> seatBoxes(int seat) {
+    std::vector<Rect> boxes;
+    for (const auto* name : {"container/headBg", "container/headBg/nameBg", "container/self"})
+        if (const Node& node = RmGameData->seat(seat)->headImgView()->get(name); node.shown())
+            boxes.push_back(node.worldBox());
+    return boxes;
+}
+
+/// The gains and losses floating at a seat.
+std::vector<Rect> figuresAt(int seat) {
+    std::vector<Rect> figures;
+    for (const Node* node : RmGameData->seat(seat)->headImgView()->get("container").children())
+        if (dynamic_cast<const BitmapLabel*>(node))
+            figures.push_back(node->worldBox());
+    return figures;
+}
+
+std::string describe(const Rect& box) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
+}
+
+TEST(RummyTableLayout, PayoutFiguresStayClearOfEverySeatAndEachOtherUntilTheyGo) {
     for (const Size shape : kShapes) {
-        SCOPED_TRACE(nameOf(shape));
-        FiveSeats five(shape);
-        std::vector<Rect> faces;
-        for (int seat = 1; seat <= 5; ++seat) {
-            faces.push_back(RmGameData->seat(seat)->headImgView()->get("container/headBg").worldBox());
-            RmGameData->seat(seat)->AnimationScore(-3200);
-        }
-        const float bar = five.topBar();
-        for (const double at : {0.0, 0.5, 0.99}) {
-            five.app.advance(at == 0 ? 0.01 : 0.49);
-            for (int seat = 1; seat <= 5; ++seat) {
-                const Node& container = RmGameData->seat(seat)->headImgView()->get("container");
-                const Node* figure = nullptr;
-                for (const Node* node : container.children())
-                    if (dynamic_cast<const BitmapLabel*>(node))
-                        figure = node;
-                ASSERT_TRUE(figure) << seat;
-                const Rect box = figure->worldBox();
-                for (const Rect& face : faces)
-                    EXPECT_FALSE(box.intersects(face))
-                        << "seat " << seat << " at " << at << " " << box.x << "," << box.y << " " << box.width << "x"
-                        << box.height << " face " << face.x << "," << face.y;
-                EXPECT_LE(box.top(), bar) << "seat " << seat << " at " << at;
+        for (int winner = 0; winner < 5; ++winner) {
+            SCOPED_TRACE(fmt::format("{}, table position {} wins", nameOf(shape), winner));
+            FiveSeats five(shape);
+            std::vector<Rect> seats;
+            for (int seat = 1; seat <= 5; ++seat)
+                std::ranges::copy(seatBoxes(seat), std::back_inserter(seats));
+            const Rect screen = Rect::of(director().visibleSize());
+            const float bar = five.topBar();
+
+            five.table->pokerGameOver(samples::result(winner));
+            int framesWithFigures = 0;
+            // The losses float for a second, then the gain for another; a win of mine first shows its banner.
+            std::size_t left = 0;
+            for (double at = 0; at < 5; at += 1.0 / 30) {
+                five.app.advance(1.0 / 30);
+                std::vector<Rect> figures;
+                for (int seat = 1; seat <= 5; ++seat)
+                    std::ranges::copy(figuresAt(seat), std::back_inserter(figures));
+                framesWithFigures += !figures.empty();
+                left = figures.size();
+                for (std::size_t i = 0; i < figures.size(); ++i) {
+                    const Rect& box = figures[i];
+                    const auto where = fmt::format("at {:.2f} s, figure {}", at, describe(box));
+                    for (const Rect& seat : seats)
+                        EXPECT_FALSE(box.intersects(seat)) << where << " over " << describe(seat);
+                    for (std::size_t j = i + 1; j < figures.size(); ++j)
+                        EXPECT_FALSE(box.intersects(figures[j])) << where << " over " << describe(figures[j]);
+                    EXPECT_LE(box.top(), bar) << where;
+                    EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()})) << where;
+                }
             }
+            EXPECT_GE(framesWithFigures, 55);
+            EXPECT_EQ(left, 0U);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/Gauges.h"
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace zq::rummy {
@@ -146,14 +148,47 @@ void RmHeadView::AnimationScore(Amount amount) {
     const Size size = label.worldBox().size();
     const Size screen = director().visibleSize();
     const float ceiling = screen.height - kTopBarHeight - kFloatRise - size.height / 2;
+    // All that the label passes over from its start to the end of its rise.
+    const auto path = [&size](Vec2 start) {
+        return Rect{start.x - size.width / 2, start.y - size.height / 2, size.width, size.height + kFloatRise};
+    };
+    const std::vector<Rect> others = neighbours();
+    const auto blocked = [&others](const Rect& path) {
+        return std::ranges::any_of(others, [&path](const Rect& other) { return path.intersects(other); });
+    };
+
     Vec2 start{head.center().x, head.top() + kFloatGap + size.height / 2};
-    if (start.y > ceiling) {
+    if (start.y > ceiling || blocked(path(start))) {
         const float x = head.center().x < screen.width / 2
                             ? std::max(head.right(), plate.right()) + kFloatGap + size.width / 2
                             : std::min(head.x, plate.x) - kFloatGap - size.width / 2;
         start = {x, std::min(head.center().y - kFloatRise, ceiling)};
+        // A seat that stands in the way ends the rise just under it.
+        for (bool lowered = true; lowered;) {
+            lowered = false;
+            for (const Rect& other : others)
+                if (path(start).intersects(other)) {
+                    start.y = other.y - kFloatRise - size.height / 2;
+                    lowered = true;
+                }
+        }
     }
     label.setPosition(container.toLocal(start));
+}
+
+std::vector<Rect> RmHeadView::neighbours() const {
+    std::vector<Rect> boxes;
+    if (!parent())
+        return boxes;
+    for (const Node* node : parent()->children()) {
+        const auto* seat = dynamic_cast<const RmHeadView*>(node);
+        if (!seat || seat == this || !seat->shown() || !seat->getResourceNode())
+            continue;
+        for (const auto* name : {"container/headBg", "container/headBg/nameBg", "container/self"})
+            if (const Node& part = seat->get(name); part.shown())
+                boxes.push_back(part.worldBox().inset(-kFloatGap, -kFloatGap));
+    }
+    return boxes;
 }
 
 } // namespace zq::rummy

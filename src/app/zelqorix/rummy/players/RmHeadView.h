@@ -39,6 +39,8 @@ private:
     [[nodiscard]] bool isMine() const;
     void setClockStage(int stage);
     void tickClock();
+    /// The faces and pills of the other seats, with a margin.
+    [[nodiscard]] std::vector<Rect> neighbours() const;
 
     int posState_;
     std::optional<Amount> gold_;
