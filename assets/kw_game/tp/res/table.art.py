@@ -10,19 +10,26 @@ from artlib.svg import (blur, centred, circle, clip, darker, group, lighter, lin
                         rect, ring, shadow, star, text)
 from artlib.typeface import advance
 
-TABLE = (1120, 476)
+WIDTH, RADIUS = 1120, 238
+# One table for a 16:9 screen, and taller ones for 16:10 and 4:3, each 244 short of its screen's height: the ends keep
+# their curve and the sides grow straight.
+HEIGHTS = {"img_table": 476, "img_table_16x10": 556, "img_table_4x3": 716}
 # Each goes with the outline of its slot's face value.
 CHIPS = ("#8C7B6B", "#C9803F", "#2F9A45", "#2D6FD2", "#8A45C9", "#E8901F", "#2A2636", "#E0364A")
 CAPTIONS = {"Blind": "Blind", "chaal": "Chaal", "Pack": "Pack", "Show": "Show", "Side_Show": "Side Show"}
 RINGS = {"countdown": "#3FCB7C", "countdown3": "#F7B733", "countdown2": "#F2404F"}
 
 
-def oval(inset, fill, **attributes):
-    width, height = TABLE[0] - 2 * inset, TABLE[1] - 2 * inset
-    return rect(-width / 2, -height / 2, width, height, fill, height / 2, **attributes)
+def outline(height, inset, fill, **attributes):
+    """The outline of a table so high, so many pixels inside its outer edge."""
+    width, height = WIDTH - 2 * inset, height - 2 * inset
+    return rect(-width / 2, -height / 2, width, height, fill, RADIUS - inset, **attributes)
 
 
-def table():
+def table(height):
+    def oval(*args, **attributes):
+        return outline(height, *args, **attributes)
+
     weave = pattern(6, 6, line("M0 6L6 0", "#000000", 0.6))
     return [
         group(oval(0, "#00000099", filter=blur(10)), at=(0, 12)),
@@ -60,7 +67,8 @@ def lost():
 
 
 def sources():
-    yield "img_table.svg", centred(TABLE[0] + 64, TABLE[1] + 88, table())
+    for name, height in HEIGHTS.items():
+        yield f"{name}.svg", centred(WIDTH + 64, height + 88, table(height))
     yield "img_game_tp.svg", centred(400, 40, badge("TEEN PATTI", suit("spade", 22, GOLD)))
     yield "img_game_joker.svg", centred(400, 40, badge("JOKER", crown(26, GOLD, jewels=False)))
     yield "img_game_ak.svg", centred(400, 40, badge("AK47", star(0, 0, 13, GOLD)))

@@ -27,6 +27,24 @@ constexpr int kEffectsZ = 100;
 constexpr int kPopupZ = 101;
 constexpr double kSwitchLockSeconds = 3;
 
+/// How much shorter than the screen the felt is: the top bar above it, my buttons below.
+constexpr float kAroundFelt = 244;
+
+struct TablePicture {
+    std::string_view file;
+    float felt;
+};
+
+/// The tallest table that leaves the top bar and my buttons their room: it gives a 4:3 screen a taller felt, not an
+/// empty band.
+TablePicture tablePicture(float screenHeight) {
+    constexpr TablePicture kTables[] = {{"img_table_4x3.png", 716}, {"img_table_16x10.png", 556}};
+    for (const TablePicture& table : kTables)
+        if (table.felt <= screenHeight - kAroundFelt)
+            return table;
+    return {"img_table.png", 476};
+}
+
 template <class Popup, class... Args>
 void openPopup(Args&&... args) {
     director().runningScene()->addChild(create<Popup>(std::forward<Args>(args)...), kPopupZ);
@@ -44,7 +62,7 @@ TpGameBaseView::TpGameBaseView(int) : baseLayer(RESOURCE_FILENAME), roundEffects
 }
 
 void TpGameBaseView::onCreate() {
-    fitWideScreen();
+    fitToScreen();
     wireButtons();
     showCoinOfGameType(get("panel_bg/img_totalbet"));
 
@@ -65,7 +83,22 @@ void TpGameBaseView::onEnter() {
 
 void TpGameBaseView::onScreenResized() {
     baseLayer::onScreenResized();
+    fitToScreen();
+}
+
+void TpGameBaseView::fitToScreen() {
     fitWideScreen();
+    const float height = director().visibleSize().height;
+    const TablePicture picture = tablePicture(height);
+    auto& table = get<Sprite>("img_table");
+    table.setImage(res(picture.file));
+    // Between the shapes that have a picture of their own, the felt stretches the rest of the way.
+    table.setScale({1, (height - kAroundFelt) / picture.felt});
+    if (!gamedata)
+        return;
+    for (const auto& [seat, controller] : gamedata->tablePlayers)
+        if (const Node* head = find("node_pos_head" + std::to_string(seat)); head && controller)
+            controller->followAnchors(head->position());
 }
 
 /// A very wide screen stretches everything sideways; the table takes a little of that back.

@@ -34,6 +34,7 @@ private:
     void onEnter() override;
     void onExit() override {}
     void onScreenResized() override;
+    void fitToScreen();
     void fitWideScreen();
     void wireButtons();
     void switchTable();

@@ -24,11 +24,16 @@ constexpr int kBubbleZ = 1000;
 constexpr Color kPackedText = Color::rgb(0xe1e1e1);
 constexpr Color kTagText = Color::rgb(0xffe63e);
 
+/// Where a seat's bet tag stands from its hand, and its bubble from its head.
+Vec2 betTagOffset(int seat) {
+    return seat == MY_VID ? Vec2{170, 20} : seat == 4 ? Vec2{-40, 70} : Vec2{-20, 70};
+}
+constexpr Vec2 kBubbleLift{0, 60};
+
 Sprite& createAmount(const SeatParams& seat) {
-    const Vec2 offset = seat.posState == MY_VID ? Vec2{170, 20} : seat.posState == 4 ? Vec2{-40, 70} : Vec2{-20, 70};
     auto& tag = seat.headParentNode.addChild(create<Sprite>(res("bg_blind.png")), kHeadZ);
     tag.setName("betSp_" + std::to_string(seat.posState));
-    tag.setPosition(seat.posTable.handnode.position() + offset);
+    tag.setPosition(seat.posTable.handnode.position() + betTagOffset(seat.posState));
     tag.setVisible(false);
 
     auto& amount = tag.add<BitmapLabel>("kw_common/res/font/coinnumber.fnt");
@@ -41,7 +46,7 @@ Sprite& createAmount(const SeatParams& seat) {
 Node& createBubble(const SeatParams& seat) {
     Node& bubble = seat.headParentNode.addChild(seat.chatTextBg.clone(), kBubbleZ);
     bubble.setName("chatTextBg" + std::to_string(seat.posState));
-    bubble.setPosition(seat.posTable.headp + Vec2{0, 60});
+    bubble.setPosition(seat.posTable.headp + kBubbleLift);
     bubble.setVisible(false);
     return bubble;
 }
@@ -75,6 +80,16 @@ int TpTablePlayerBase::getServerTablePos() const {
 
 Vec2 TpTablePlayerBase::headPos() const {
     return headParentNode_.toWorld(anchors_.headp);
+}
+
+void TpTablePlayerBase::followAnchors(Vec2 headp) {
+    anchors_.headp = headp;
+    headImgView_.initHeadImgPos(headp);
+    bubble_.setPosition(headp + kBubbleLift);
+    const Vec2 hand = anchors_.handnode.position();
+    betTag_.setPosition(hand + betTagOffset(posState));
+    if (handcardNode_)
+        handcardNode_->setPosition(hand);
 }
 
 void TpTablePlayerBase::updatePlayerInfo(bool isLeave) {

@@ -61,6 +61,9 @@ public:
     /// Null until a hand is dealt.
     [[nodiscard]] TpHandCardNode* handcardNode() const { return handcardNode_.get(); }
 
+    /// Moves what the seat shows to where its anchors now stand, after the table was laid out for another screen.
+    virtual void followAnchors(Vec2 headp);
+
     /// Redraws the avatar. With `isLeave`, an empty seat keeps the amount that was bet from it.
     void updatePlayerInfo(bool isLeave = false);
     void setGold(Amount gold);
@@ -100,6 +103,7 @@ protected:
 
     void removeHand();
     [[nodiscard]] Node& parentNode() const { return parentNode_; }
+    [[nodiscard]] const SeatAnchors& anchors() const { return anchors_; }
 
 private:
     void netEvent(const CardStateTag& tag);

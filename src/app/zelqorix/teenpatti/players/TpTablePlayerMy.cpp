@@ -45,6 +45,11 @@ void TpTablePlayerMy::onCreate() {
     });
 }
 
+void TpTablePlayerMy::followAnchors(Vec2 headp) {
+    TpTablePlayerBase::followAnchors(headp);
+    cardStateNode_.setPosition(anchors().handnode.position());
+}
+
 void TpTablePlayerMy::cleanUI(bool) {
     TpTablePlayerBase::cleanUI();
     closeShowBox();

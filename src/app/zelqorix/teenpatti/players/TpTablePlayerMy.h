@@ -13,6 +13,7 @@ public:
 
     explicit TpTablePlayerMy(const SeatParams& params);
 
+    void followAnchors(Vec2 headp) override;
     void cleanUI(bool isLeave = false) override;
     void showHandCards(bool goAmt) override;
     void respondTip(bool isMe, int turnTime, int elapsed) override;

@@ -1,0 +1,106 @@
+#include "app/global/GameConstant.h"
+#include "app/zelqorix/teenpatti/players/TpTablePlayerBase.h"
+#include "app/zelqorix/teenpatti/utils/TpUtils.h"
+#include "app/zelqorix/teenpatti/widgets/TpHandCardNode.h"
+#include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
+#include "driver/AppDriver.h"
+#include "driver/RecordingConnection.h"
+#include "driver/TeenPattiSamples.h"
+#include "engine/scene/Director.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace zq::teenpatti {
+namespace {
+
+using namespace g_gameConstant;
+using namespace samples;
+
+/// The window shapes that players use: 16:9, a wide phone, 4:3, a 4:3 window of its own and 3:2.
+constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1024, 768}, {1440, 960}};
+
+std::string nameOf(Size size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
+
+/// A full table played up to a moment of the recorded round.
+struct PlayedTable {
+    PlayedTable(Size shape, std::string_view until) : app("{}", {.frameSize = shape}) {
+        app.scene();
+        receive(Croupier(GAME_PLAY_RULE_ZQX_TF).joinAnswer());
+        app.advance();
+        for (const Moment& moment : recordedRound(GAME_PLAY_RULE_ZQX_TF)) {
+            receive(moment.message);
+            app.advance(moment.pause);
+            if (moment.name == until)
+                break;
+        }
+    }
+
+    /// The lowest edge of the top bar.
+    [[nodiscard]] float topBar() const {
+        float bottom = director().visibleSize().height;
+        for (const auto* name : {"menuBtn", "roomInfo", "chatBtn", "btnSwitchTable"})
+            bottom = std::min(bottom, app.get(name).worldBox().y);
+        return bottom;
+    }
+    /// The outer edge of the rail: the picture pads it by 32 and 44.
+    [[nodiscard]] Rect rail() const {
+        const Rect picture = app.get("img_table").worldBox();
+        return {picture.x + 32, picture.y + 44, picture.width - 64, picture.height - 88};
+    }
+
+    AppDriver app;
+    RecordingConnection wire;
+};
+
+/// The table reaches from the top bar down to my buttons, the dealer stands on its rail, and every seat and hand is
+/// on it where its anchor now stands.
+void expectTableFillsTheScreen(const PlayedTable& table, bool buttonsShown) {
+    const Rect rail = table.rail();
+    // No more room above it than the dealer takes at 16:9.
+    EXPECT_LE(table.topBar() - rail.top(), 64) << "a band above the table";
+    EXPECT_NEAR(table.app.get("ani_Node").worldBox().y, rail.top(), 8) << "the dealer floats";
+
+    const Rect buttons = table.app.get("btn_pack").worldBox();
+    EXPECT_EQ(table.app.shows("btn_pack"), buttonsShown);
+    EXPECT_LE(buttons.y, 16) << "a band below the buttons";
+    EXPECT_LE(rail.y - buttons.top(), 36) << "a band between the table and the buttons";
+    // What the result frames show below the table, where the buttons were.
+    EXPECT_LE(rail.y, 120);
+
+    for (int posState = 1; posState <= 5; ++posState) {
+        const TpTablePlayerBase& seat = *TpUtils::seat(posState);
+        const Vec2 anchor = table.app.get(fmt::format("node_pos_head{}", posState)).worldPosition();
+        EXPECT_EQ(seat.headImgView().get("panel_main").worldPosition(), anchor) << posState;
+        EXPECT_TRUE(rail.contains(anchor)) << posState;
+        if (const TpHandCardNode* hand = seat.handcardNode()) {
+            EXPECT_EQ(hand->worldPosition(), seat.handPos()) << posState;
+            EXPECT_TRUE(rail.contains(hand->worldPosition())) << posState;
+        }
+    }
+    // The pot stays in the middle of the felt.
+    EXPECT_NEAR(table.app.get("panel_bet").worldBox().center().y, rail.center().y, 48);
+}
+
+TEST(TpTableLayout, TheTableFillsEveryScreenFromTheTopBarToMyButtons) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        expectTableFillsTheScreen(PlayedTable(shape, "chaal"), true);
+        expectTableFillsTheScreen(PlayedTable(shape, "win"), false);
+    }
+}
+
+TEST(TpTableLayout, SeatsAndHandsFollowTheTableWhenTheWindowChangesShape) {
+    for (const auto& [from, to] : {std::pair{Size{1280, 720}, Size{2048, 1536}}, {Size{2048, 1536}, Size{1280, 720}}}) {
+        SCOPED_TRACE(nameOf(from) + " to " + nameOf(to));
+        PlayedTable table(from, "chaal");
+        director().setFrameSize(to);
+        table.app.advance();
+        expectTableFillsTheScreen(table, true);
+    }
+}
+
+} // namespace
+} // namespace zq::teenpatti
