@@ -69,9 +69,11 @@ private:
     std::unique_ptr<Pool> pool_;
 };
 
-/// Whether a request may go to the address, and so may each redirect: https, or plain http to loopback or where
-/// `allowPlainHttp` says so.
+/// Whether a request may go to the address: https, or plain http to loopback or where `allowPlainHttp` says so.
 [[nodiscard]] bool mayFetch(std::string_view url, bool allowPlainHttp = false);
+/// Whether a redirect may lead on from one address to the next: where a request may go, and never from https back
+/// to plain http. A refused hop is not contacted.
+[[nodiscard]] bool mayRedirect(std::string_view from, std::string_view to, bool allowPlainHttp = false);
 
 /// Percent-encodes a text for a query value or one step of a path.
 [[nodiscard]] std::string urlEncode(std::string_view text);

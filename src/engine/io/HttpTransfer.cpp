@@ -5,7 +5,7 @@
 namespace zq {
 namespace {
 
-constexpr long kMaxRedirects = 5;
+constexpr int kMaxRedirects = 5;
 
 long milliseconds(double seconds) {
     return static_cast<long>(seconds * 1000);
@@ -23,8 +23,7 @@ HttpError errorOf(CURLcode code) {
     case CURLE_OK: return HttpError::none;
     case CURLE_OPERATION_TIMEDOUT: return HttpError::timeout;
     case CURLE_WRITE_ERROR: return HttpError::tooLarge;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_ABORTED_BY_CALLBACK: return HttpError::badAddress;
+    case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::badAddress;
     default: return HttpError::network;
     }
 }
@@ -32,6 +31,7 @@ HttpError errorOf(CURLcode code) {
 struct Address {
     std::string scheme;
     std::string host;
+    std::string port;
 
     [[nodiscard]] bool loopback() const { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
 };
@@ -42,12 +42,17 @@ std::optional<Address> parse(std::string_view text) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
     if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
         return std::nullopt;
-    return Address{partOf(url.get(), CURLUPART_SCHEME), partOf(url.get(), CURLUPART_HOST)};
+    return Address{partOf(url.get(), CURLUPART_SCHEME), partOf(url.get(), CURLUPART_HOST),
+                   partOf(url.get(), CURLUPART_PORT)};
 }
 
 bool allows(const std::optional<Address>& address, bool allowPlainHttp) {
-    return address && !address->host.empty() &&
+    return address && !address->host.empty() && address->port != "0" &&
            (address->scheme == "https" || (address->scheme == "http" && (allowPlainHttp || address->loopback())));
+}
+
+std::chrono::steady_clock::duration seconds(double count) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(count));
 }
 
 } // namespace
@@ -56,44 +61,57 @@ bool mayFetch(std::string_view url, bool allowPlainHttp) {
     return allows(parse(url), allowPlainHttp);
 }
 
+bool mayRedirect(std::string_view from, std::string_view to, bool allowPlainHttp) {
+    const auto start = parse(from);
+    const auto next = parse(to);
+    return allows(next, allowPlainHttp) && !(start && start->scheme == "https" && next->scheme != "https");
+}
+
 HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request, Http::OnResponse onResponse, Http::OnChunk onChunk)
     : multi_(multi),
       onResponse_(std::move(onResponse)),
       onChunk_(std::move(onChunk)),
+      maxBytes_(request.maxBytes),
       bytesAllowed_(request.maxBytes),
       stallTimeout_(request.stallTimeout),
-      allowPlainHttp_(request.allowPlainHttp) {
-    if (!setAddress(request)) {
+      allowPlainHttp_(request.allowPlainHttp),
+      followsRedirects_(!request.body),
+      redirectsLeft_(kMaxRedirects),
+      deadline_(request.timeout > 0 ? std::optional(Ticks::now() + seconds(request.timeout)) : std::nullopt) {
+    setOptions(request);
+    if (!setAddress(request.url)) {
         outcome_ = HttpError::badAddress;
         return;
     }
-    setOptions(request);
-    if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK)
-        outcome_ = HttpError::network;
+    start();
 }
 
 HttpTransfer::~HttpTransfer() {
     close();
 }
 
-bool HttpTransfer::setAddress(const HttpRequest& request) {
-    const auto address = parse(request.url);
-    if (!address)
+bool HttpTransfer::setAddress(const std::string& url) {
+    const auto address = parse(url);
+    if (!allows(address, allowPlainHttp_))
         return false;
-    if (address->loopback())
-        curl_easy_setopt(easy_.get(), CURLOPT_NOPROXY, "*");
-    // The list binds redirects too, so an encrypted request is never led to a plain address.
-    const bool plain = address->scheme == "http" && (address->loopback() || request.allowPlainHttp);
-    return curl_easy_setopt(easy_.get(), CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https") == CURLE_OK &&
-           curl_easy_setopt(easy_.get(), CURLOPT_URL, request.url.c_str()) == CURLE_OK;
+    url_ = url;
+    return curl_easy_setopt(easy_.get(), CURLOPT_NOPROXY, address->loopback() ? "*" : nullptr) == CURLE_OK &&
+           curl_easy_setopt(easy_.get(), CURLOPT_PROTOCOLS_STR, address->scheme.c_str()) == CURLE_OK &&
+           curl_easy_setopt(easy_.get(), CURLOPT_URL, url.c_str()) == CURLE_OK;
 }
 
-// Called before each request of the transfer, redirects included: a plain hop must be allowed on its own.
-int HttpTransfer::beforeRequest(void* self, char*, char*, int, int) {
-    const auto& transfer = *static_cast<HttpTransfer*>(self);
-    const char* url = nullptr;
-    curl_easy_getinfo(transfer.easy_.get(), CURLINFO_EFFECTIVE_URL, &url);
-    return url && mayFetch(url, transfer.allowPlainHttp_) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+void HttpTransfer::start() {
+    long limit = 0;
+    if (deadline_) {
+        limit = static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - Ticks::now()).count());
+        if (limit <= 0) {
+            outcome_ = HttpError::timeout;
+            return;
+        }
+    }
+    curl_easy_setopt(easy_.get(), CURLOPT_TIMEOUT_MS, limit);
+    if (curl_multi_add_handle(multi_, easy_.get()) != CURLM_OK)
+        outcome_ = HttpError::network;
 }
 
 void HttpTransfer::setOptions(const HttpRequest& request) {
@@ -103,11 +121,8 @@ void HttpTransfer::setOptions(const HttpRequest& request) {
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L); // An abort must not wait for a name lookup.
-    set(CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
-    set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    set(CURLOPT_PREREQDATA, this);
-    set(CURLOPT_PREREQFUNCTION, &beforeRequest);
-    set(CURLOPT_TIMEOUT_MS, milliseconds(request.timeout));
+    // Redirects are followed here, so that a hop is checked before its host is looked up.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
     set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
 
     // A folder of certificates is read on demand, while parsing the system's whole bundle would cost several frames.
@@ -138,16 +153,45 @@ std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t cou
 }
 
 void HttpTransfer::collectResults(CURLM* multi) {
+    // A redirect puts its handle back, so the queue is read to its end first.
+    std::vector<std::pair<HttpTransfer*, CURLcode>> ended;
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
         HttpTransfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        transfer->outcome_ = errorOf(message->data.result);
+        if (message->msg == CURLMSG_DONE)
+            ended.emplace_back(transfer, message->data.result);
     }
+    for (const auto& [transfer, code] : ended)
+        transfer->ended(code);
+}
+
+void HttpTransfer::ended(CURLcode code) {
+    const char* next = nullptr;
+    if (code == CURLE_OK && redirecting() && curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &next) == CURLE_OK &&
+        next)
+        return follow(next);
+    outcome_ = errorOf(code);
+}
+
+void HttpTransfer::follow(const std::string& url) {
+    curl_multi_remove_handle(multi_, easy_.get());
+    if (redirectsLeft_-- == 0) {
+        outcome_ = HttpError::network;
+        return;
+    }
+    if (!mayRedirect(url_, url, allowPlainHttp_) || !setAddress(url)) {
+        outcome_ = HttpError::badAddress;
+        return;
+    }
+    body_.clear();
+    bytesAllowed_ = maxBytes_;
+    lastHeard_ = Ticks::now();
+    start();
 }
 
 void HttpTransfer::deliver() {
-    if (!closed_ && onChunk_ && !body_.empty())
+    if (!closed_ && onChunk_ && !body_.empty() && !redirecting())
         deliverChunk();
     if (!closed_ && !outcome_ && stalled())
         outcome_ = HttpError::timeout;
@@ -180,6 +224,10 @@ int HttpTransfer::status() const {
     long code = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
+}
+
+bool HttpTransfer::redirecting() const {
+    return followsRedirects_ && !outcome_ && status() / 100 == 3;
 }
 
 bool HttpTransfer::stalled() const {

@@ -27,10 +27,16 @@ private:
     using Ticks = std::chrono::steady_clock;
 
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
-    static int beforeRequest(void* self, char* remoteIp, char* localIp, int remotePort, int localPort);
-    bool setAddress(const HttpRequest& request);
+    /// Aims the next request at an address; false when the rule refuses it, before anything is contacted.
+    bool setAddress(const std::string& url);
     void setOptions(const HttpRequest& request);
+    void start();
+    /// Takes in how the present request has ended: the next hop of a redirect, or the outcome.
+    void ended(CURLcode code);
+    void follow(const std::string& url);
     [[nodiscard]] int status() const;
+    /// The body of a redirect that may yet be followed is held back.
+    [[nodiscard]] bool redirecting() const;
     [[nodiscard]] bool stalled() const;
     void deliverChunk();
 
@@ -39,10 +45,15 @@ private:
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
     Http::OnResponse onResponse_;
     Http::OnChunk onChunk_;
+    const std::uint64_t maxBytes_;
     std::uint64_t bytesAllowed_;
     std::chrono::duration<double> stallTimeout_;
-    bool allowPlainHttp_;
+    const bool allowPlainHttp_;
+    const bool followsRedirects_;
+    int redirectsLeft_;
+    const std::optional<Ticks::time_point> deadline_;
     Ticks::time_point lastHeard_ = Ticks::now();
+    std::string url_;
     std::string body_;
     std::optional<HttpError> outcome_;
     bool closed_ = false;

@@ -8,6 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace zq {
 namespace {
 
@@ -96,6 +101,76 @@ TEST_F(HttpTest, EveryHopOfARedirectKeepsToTheRuleOfTheFirst) {
     EXPECT_EQ(fetch({.url = server.url("/away"), .allowPlainHttp = true}).body, "far");
 }
 
+/// A port on a loopback address that answers nobody, and counts who connects to it.
+class Doorway {
+public:
+    explicit Doorway(const char* host) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, host, &address.sin_addr);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, generic, size) != 0 || listen(socket_, 16) != 0 || getsockname(socket_, generic, &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(address.sin_port);
+    }
+    Doorway(const Doorway&) = delete;
+    ~Doorway() { close(socket_); }
+
+    [[nodiscard]] int port() const { return port_; }
+
+    /// Connections made so far, finished or not.
+    int arrivals() {
+        for (int arrived = 0; (arrived = accept(socket_, nullptr, nullptr)) >= 0; ++arrivals_)
+            close(arrived);
+        return arrivals_;
+    }
+
+private:
+    int socket_;
+    int port_ = 0;
+    int arrivals_ = 0;
+};
+
+TEST_F(HttpTest, ARefusedHopIsABadAddressThatIsNeverContacted) {
+    Doorway near("127.0.0.1");
+    Doorway far("127.0.0.2");
+    const std::string targets[] = {
+        fmt::format("http://127.0.0.2:{}/", far.port()),
+        fmt::format("http://localhost.:{}/", near.port()),
+        fmt::format("ftp://127.0.0.1:{}/", near.port()),
+        "http://localhost.evil/",
+        "http://127.0.0.1:0/",
+        "file:///etc/passwd",
+    };
+    for (const std::string& target : targets) {
+        server.serve("/hop", {.status = 302, .headers = {{"Location", target}}});
+        EXPECT_EQ(fetch({.url = server.url("/hop")}).error, HttpError::badAddress) << target;
+        EXPECT_EQ(fetch({.url = target}).error, HttpError::badAddress) << target;
+    }
+    EXPECT_EQ(near.arrivals(), 0);
+    EXPECT_EQ(far.arrivals(), 0);
+}
+
+TEST_F(HttpTest, FollowsFiveRedirectsOnlyAndHandsOverOnlyTheLastBody) {
+    server.serve("/0", {.body = "end"});
+    for (int hop = 1; hop <= 6; ++hop)
+        server.serve(
+            fmt::format("/{}", hop),
+            {.body = "moved", .status = hop % 2 ? 301 : 307, .headers = {{"Location", fmt::format("{}", hop - 1)}}});
+    EXPECT_EQ(fetch({.url = server.url("/5"), .maxBytes = 5}).body, "end");
+    EXPECT_EQ(fetch({.url = server.url("/6")}).error, HttpError::network);
+    EXPECT_EQ(fetch({.url = server.url("/1"), .body = "x"}).status, 301) << "a POST is not redirected";
+
+    // The body of a redirect is no piece of the answer, even when it comes slowly.
+    server.serve("/slow", {.body = "moved", .status = 302, .ending = stall, .headers = {{"Location", "/0"}}});
+    std::string pieces;
+    const auto collect = [&](const HttpChunk& chunk) { return pieces += chunk.bytes, true; };
+    const Subscription quick = client.send({.url = server.url("/2")}, {}, collect);
+    const Subscription slow = client.send({.url = server.url("/slow"), .stallTimeout = 0.2}, {}, collect);
+    finishRequests(client);
+    EXPECT_EQ(pieces, "end");
+}
+
 TEST(HttpRule, AllowsHttpsAndPlainHttpOnlyToLoopbackUnlessToldOtherwise) {
     const std::tuple<std::string, bool, bool> cases[] = {
         {"https://a.example/x?y", false, true},
@@ -103,6 +178,9 @@ TEST(HttpRule, AllowsHttpsAndPlainHttpOnlyToLoopbackUnlessToldOtherwise) {
         {"http://localhost/", false, true},
         {"http://[::1]:9/", false, true},
         {"http://127.0.0.2/", false, false},
+        {"http://localhost./", false, false},
+        {"http://127.0.0.1:0/", false, false},
+        {"http://127.0.0.1:00/", true, false},
         {"http://a.example/", false, false},
         {"http://a.example/", true, true},
         {"file:///etc/passwd", true, false},
@@ -114,6 +192,21 @@ TEST(HttpRule, AllowsHttpsAndPlainHttpOnlyToLoopbackUnlessToldOtherwise) {
     };
     for (const auto& [url, allowPlainHttp, allowed] : cases)
         EXPECT_EQ(mayFetch(url, allowPlainHttp), allowed) << url;
+}
+
+TEST(HttpRule, ARedirectNeverLeadsFromHttpsBackToPlainHttp) {
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        {"https://a.example/", "https://b.example/", false, true},
+        {"https://a.example/", "http://127.0.0.1/", false, false},
+        {"https://a.example/", "http://b.example/", true, false},
+        {"http://127.0.0.1/", "https://b.example/", false, true},
+        {"http://127.0.0.1/", "http://localhost:9/", false, true},
+        {"http://127.0.0.1/", "http://b.example/", false, false},
+        {"http://a.example/", "http://b.example/", true, true},
+        {"http://127.0.0.1/", "file:///etc/passwd", true, false},
+    };
+    for (const auto& [from, to, allowPlainHttp, allowed] : cases)
+        EXPECT_EQ(mayRedirect(from, to, allowPlainHttp), allowed) << from << " to " << to;
 }
 
 TEST_F(HttpTest, AnAnswerMayAbortAnotherThatIsAlreadyDue) {
