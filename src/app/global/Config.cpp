@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/io/Http.h"
+#include "engine/io/UrlOpener.h"
 #include "host/NativeBridge.h"
 
 #include <algorithm>
@@ -191,12 +192,6 @@ void checkAddress(std::string_view name, const std::string& url, bool allowPlain
                         allowPlainHttp ? "an http or https address" : "an https address, or plain http to loopback"));
 }
 
-bool isSchemeName(std::string_view scheme) {
-    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
-    return !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme.front())) &&
-           std::ranges::all_of(scheme, allowed);
-}
-
 /// A name or an address, IPv6 included when `colons` allows it.
 bool isHostName(std::string_view host, bool colons = false) {
     const auto allowed = [colons](unsigned char c) {
@@ -218,8 +213,9 @@ void checkAddresses(const Config& config) {
         checkAddress(fmt::format("G_HOT_UPDATE_URL_LIST[{}].url", index), sources[index].url,
                      index + 1 < sources.size());
     for (std::size_t index = 0; index < config.G_PAY_SCHEMES.size(); ++index)
-        if (!isSchemeName(config.G_PAY_SCHEMES[index]))
-            throw std::invalid_argument(fmt::format("setting G_PAY_SCHEMES[{}] must be a scheme name", index));
+        if (!mayOpenScheme(config.G_PAY_SCHEMES[index]))
+            throw std::invalid_argument(
+                fmt::format("setting G_PAY_SCHEMES[{}] must be a scheme name that the client may open", index));
     if (!isHostName(config.G_WHATSAPP_API_HOST))
         throw std::invalid_argument("setting G_WHATSAPP_API_HOST must be a host name");
     for (std::size_t list = 0; list < config.G_SERVER_LISTS.size(); ++list)

@@ -267,5 +267,23 @@ TEST(UrlOpener, OpensOnlyOutsideAddresses) {
     EXPECT_THAT(opened, ElementsAre("https://a/?b=$(c)"));
 }
 
+TEST(UrlOpener, TakesOnlyTheAddedSchemesThatItMayOpen) {
+    const std::pair<const char*, bool> schemes[] = {
+        {"upi", true},       {"weixin", true},      {"ms-settings+x.1", true},
+        {"http", false},     {"HTTP", false},       {"file", false},
+        {"File", false},     {"javascript", false}, {"data", false},
+        {"vbscript", false}, {"", false},           {"upi:", false},
+        {"1up", false},      {"u pi", false},
+    };
+    for (const auto& [scheme, allowed] : schemes)
+        EXPECT_EQ(mayOpenScheme(scheme), allowed) << scheme;
+
+    std::vector<std::string> opened;
+    const UrlOpener opener{.launcher = [&](const std::string& url) { return opened.push_back(url), true; }};
+    for (const char* url : {"upi://pay?am=1", "file:///etc/passwd", "data:text/html,x", "javascript:alert(1)"})
+        opener.open(url, {"upi", "file", "data", "javascript"});
+    EXPECT_THAT(opened, ElementsAre("upi://pay?am=1"));
+}
+
 } // namespace
 } // namespace zq
