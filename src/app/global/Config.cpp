@@ -52,6 +52,7 @@ public:
     }
 
     void rejectOtherMembers() const {
+        rejectNulInNames();
         for (const auto& entry : value_.items())
             if (!known_.contains(entry.key()))
                 throw std::invalid_argument("unknown setting " + placeOf(entry.key()));
@@ -67,6 +68,7 @@ private:
 
     void read(NameTable& table) {
         expect(value_.is_object(), "an object");
+        rejectNulInNames();
         for (const auto& entry : value_.items())
             member(entry.key(), table[entry.key()]);
     }
@@ -114,6 +116,14 @@ private:
     void readElements(auto& list) {
         for (std::size_t index = 0; index < list.size(); ++index)
             Setting(value_[index], fmt::format("{}[{}]", place_, index)).read(list[index]);
+    }
+
+    // A name is a key of the bridge's tables, and part of an error message.
+    void rejectNulInNames() const {
+        for (const auto& entry : value_.items())
+            if (entry.key().find('\0') != std::string::npos)
+                throw std::invalid_argument(
+                    fmt::format("a name in {} has a NUL", place_.empty() ? "the settings" : "setting " + place_));
     }
 
     void expect(bool holds, std::string_view kind) const {
