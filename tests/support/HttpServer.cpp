@@ -40,6 +40,10 @@ struct HttpServer::State {
             return response.set_content(reply.body, "application/octet-stream");
         response.set_chunked_content_provider(
             "application/octet-stream", [reply](size_t sent, httplib::DataSink& sink) {
+                if (reply.ending == Ending::trickle) {
+                    std::this_thread::sleep_for(5ms);
+                    return !reply.body.empty() && sink.write(&reply.body[sent % reply.body.size()], 1);
+                }
                 if (!reply.body.empty() && (sent == 0 || reply.ending == Ending::endless))
                     return sink.write(reply.body.data(), reply.body.size());
                 std::this_thread::sleep_for(2ms);

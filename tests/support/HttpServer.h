@@ -21,8 +21,9 @@ public:
         std::string body;
     };
 
-    /// What follows the body: its proper end, a dropped connection, silence, or the body again for ever.
-    enum class Ending { complete, cut, stall, endless };
+    /// What follows the body: its proper end, a dropped connection, silence, or the body again for ever, at once or
+    /// (`trickle`) one byte every few milliseconds.
+    enum class Ending { complete, cut, stall, endless, trickle };
 
     struct Reply {
         std::string body;

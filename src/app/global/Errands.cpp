@@ -33,4 +33,17 @@ void fetch(const HttpRequest& request, Http::OnResponse onResponse) {
     keep(std::move(onResponse), [&](auto done) { return http().send(request, done); });
 }
 
+void fetchWithin(double seconds, HttpRequest request, Http::OnResponse onResponse) {
+    request.timeout = seconds;
+    keep(std::move(onResponse), [&](auto done) {
+        auto transfer = std::make_shared<Subscription>(http().send(request, done));
+        auto deadline = std::make_shared<Subscription>(
+            scheduler().after(seconds, [done] { done(HttpResponse{.error = HttpError::timeout}); }));
+        return Subscription([transfer, deadline] {
+            transfer->cancel();
+            deadline->cancel();
+        });
+    });
+}
+
 } // namespace zq

@@ -11,9 +11,11 @@ namespace {
 
 /// The look-up services answer browsers only.
 constexpr auto kUserAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:43.0) Gecko/20100101 Firefox/43";
+/// As long as a request may take by default: a server that trickles its answer must not hold a call for ever.
+constexpr double kTimeLimit = 10;
 
 void fetchJson(const HttpRequest& request, JsonCallbacks callbacks) {
-    fetch(request, [callbacks = std::move(callbacks)](const HttpResponse& response) {
+    fetchWithin(kTimeLimit, request, [callbacks = std::move(callbacks)](const HttpResponse& response) {
         if (!succeeded(response)) {
             if (callbacks.onFailure)
                 callbacks.onFailure(response.status);
@@ -28,7 +30,7 @@ void get(const std::string& url, std::function<void(const Json&)> callback) {
         printLine(toText(answer));
         callback(answer);
     };
-    fetchJson({.url = url, .headers = {{"User-Agent", kUserAgent}}, .timeout = 0},
+    fetchJson({.url = url, .headers = {{"User-Agent", kUserAgent}}},
               {onSuccess, [url](int status) { logInfo("get {} error : {}", url, status); }});
 }
 

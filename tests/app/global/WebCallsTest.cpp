@@ -78,6 +78,18 @@ TEST_F(WebCalls, OnlyOneCountryIsRefused) {
     EXPECT_THAT(verdicts, ElementsAre(false, true, true));
 }
 
+TEST_F(WebCalls, ALookUpThatTricklesEndsAtItsTimeLimit) {
+    g_config->G_IP_LOOKUP_URL = server.url("/ip");
+    server.serve("/ip", {.body = R"({"code": 0, "data": {"ip": "192.0.2.1"}})", .ending = HttpServer::Ending::trickle});
+    requestMyIp([&](const std::string& ip) { heard.push_back(ip); });
+    app.advance(9.9);
+    ASSERT_EQ(http().pendingCount(), 1u);
+    app.advance(0.2);
+    EXPECT_EQ(http().pendingCount(), 0u);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_THAT(app.log, HasSubstr("error : 0"));
+}
+
 struct Funnel : WebCalls {
     static std::string counts() { return store().getString("ReportPointMsg"); }
     void uploadAfter(int seconds, const char* answer, int switchedOff = 0) {
