@@ -206,6 +206,47 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
     }
 }
 
+TEST_F(ScriptedRound, ADiscardPlayedForMeFliesFromTheCardThatIDrew) {
+    draw("closedDeck");
+    dragCard(0, "openDeck");
+    awaitMyTurn();
+    const double turnBegan = wallClock().now() - 0.3;
+    draw("closedDeck");
+    // Another card is selected, so that Discard shows.
+    app.tapAt(gripOf(2));
+    app.settle();
+    ASSERT_TRUE(app.shows("btnDiscard"));
+    const Card drawn = hand().back();
+    const Rect place = handViews().back()->get("face").worldBox();
+    const auto inHand = [drawn] { return std::ranges::count(hand(), drawn); };
+    const auto flying = [this, drawn] {
+        std::vector<const Node*> cards;
+        for (const Node* node : app.get("panelMidOperation").children())
+            if (node->name() == "flyingCard" && node->shown() && node->get<RmCard>("card").getCardValue() == drawn)
+                cards.push_back(&node->get("card"));
+        return cards;
+    };
+    const auto twins = inHand() - 1;
+
+    app.advance(turnBegan + RmData::kTurnSeconds - wallClock().now());
+    for (bool flew = false, landed = false; !landed;) {
+        ASSERT_LT(wallClock().now() - turnBegan, RmData::kTurnSeconds + 3) << "the card that I drew never went";
+        app.advance();
+        const auto cards = flying();
+        if (!cards.empty() && !std::exchange(flew, true)) {
+            const Rect from = cards.front()->get("face").worldBox();
+            EXPECT_LT((from.center() - place.center()).length(), 8) << "it flies from elsewhere";
+            EXPECT_NEAR(from.width, place.width, 1) << "it changes its size";
+        }
+        // Then it lies on the open deck.
+        landed = flew && cards.empty();
+        EXPECT_EQ(inHand() + std::ssize(cards) + landed, twins + 1) << "drawn more or less than once";
+    }
+    EXPECT_EQ(shown("CardQP"), drawn);
+    EXPECT_EQ(inHand(), twins);
+    EXPECT_THAT(clocks(), ElementsAre(2));
+}
+
 TEST_F(ScriptedRound, ACardThatReachesTheOpenDeckAsMyClockRunsOutIsTheOneDiscarded) {
     draw("closedDeck");
     dragCard(0, "openDeck");

@@ -27,7 +27,7 @@ RmCard* takeView(std::vector<RmCard*>& views, Card card, float x) {
 
 } // namespace
 
-void CardRowView::rebuild(const HandRow& row, const std::optional<Entrance>& entrance) {
+std::vector<CardRowView::Departure> CardRowView::rebuild(const HandRow& row, const std::optional<Entrance>& entrance) {
     setWidthAboutCentre(container_, row.width());
     std::vector<RmCard*> former = std::exchange(cards_, {});
     float offset = 0;
@@ -43,9 +43,13 @@ void CardRowView::rebuild(const HandRow& row, const std::optional<Entrance>& ent
         }
         cards_.push_back(view);
     }
-    for (RmCard* view : former)
+    std::vector<Departure> departures;
+    for (RmCard* view : former) {
+        departures.push_back({view->getCardValue(), view->position(), view->scale().x});
         view->removeFromParent();
+    }
     follow(row);
+    return departures;
 }
 
 void CardRowView::follow(const HandRow& row) {

@@ -21,10 +21,19 @@ public:
         float step = 0;
     };
 
+    /// A card that has left the row, as it stood there.
+    struct Departure {
+        Card card = 0;
+        /// In the space of the container.
+        Vec2 position;
+        float scale = 1;
+    };
+
     explicit CardRowView(Node& container) : container_(container) {}
 
-    /// Takes over a new row. Cards that were there before glide on from where they are.
-    void rebuild(const HandRow& row, const std::optional<Entrance>& entrance);
+    /// Takes over a new row, and gives the cards that are not in it. Cards that were there before glide on from where
+    /// they are.
+    std::vector<Departure> rebuild(const HandRow& row, const std::optional<Entrance>& entrance);
     /// The held card jumps to its place, and the others glide to theirs.
     void follow(const HandRow& row);
 

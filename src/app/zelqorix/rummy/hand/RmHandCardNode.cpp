@@ -48,6 +48,7 @@ void RmHandCardNode::clearHandCards() {
     groupData_.clear();
     row_ = HandRow();
     cards_.rebuild(row_, {});
+    departures_.clear();
     strip_.show({}, {}, 0);
     highlight(nullptr);
     refreshRmGameData({});
@@ -74,6 +75,11 @@ Vec2 RmHandCardNode::getDiscardPosition() const {
     return params_.posAdd + Vec2{x, HandRow::kRaise};
 }
 
+std::optional<CardRowView::Departure> RmHandCardNode::departureOf(Card card) const {
+    const auto found = std::ranges::find(departures_, card, &CardRowView::Departure::card);
+    return found != departures_.end() ? std::optional(*found) : std::nullopt;
+}
+
 bool RmHandCardNode::checkCanFinish(const Groups& groups) {
     return RmUtils::melds().evaluate(groups).points == 0;
 }
@@ -83,10 +89,20 @@ void RmHandCardNode::rebuild(Groups groups, const std::optional<CardRowView::Ent
     RmGameData->GroupData = groupData_ = std::move(groups);
     row_ = HandRow(groupData_);
 
+    // As the row stood, in the space of the hand's parent.
+    const Transform shown = parent() ? parent()->worldTransform().inverse() * ContainerCard.worldTransform()
+                                     : ContainerCard.worldTransform();
+    const float formerWidth = ContainerCard.size().width;
     const float fit = kWidestRow / std::max(row_.width(), kWidestRow);
     ContainerCard.setScale(fit);
     ContainerStatus.setScale(fit);
-    cards_.rebuild(row_, entrance);
+    departures_ = cards_.rebuild(row_, entrance);
+    // The row has grown or shrunk about its centre since.
+    const Vec2 growth{(row_.width() - formerWidth) / 2, 0};
+    for (CardRowView::Departure& card : departures_) {
+        card.position = shown.apply(card.position - growth);
+        card.scale *= shown.a;
+    }
     highlight(nullptr);
     announceSelection();
     initContainerStatus();

@@ -36,6 +36,8 @@ public:
     /// Where a drawn card flies to, and where a discarded one flies from.
     [[nodiscard]] Vec2 getAcceptPosition() const;
     [[nodiscard]] Vec2 getDiscardPosition() const;
+    /// Where the card stood on screen, if the last layout took it out of the hand.
+    [[nodiscard]] std::optional<CardRowView::Departure> departureOf(Card card) const;
     [[nodiscard]] static bool checkCanFinish(const Groups& groups);
 
 private:
@@ -71,6 +73,7 @@ private:
 
     Groups groupData_;
     HandRow row_;
+    std::vector<CardRowView::Departure> departures_;
     /// Regrouping is the costly part of a drag, and is done on every second move.
     bool handleMoveExtralFlag_ = false;
 };

@@ -274,13 +274,9 @@ void RmMiddleArea::AnimationFinishCard(const PlayerOperationNotifyMsg& msg) {
 void RmMiddleArea::layDown(const PlayerOperationNotifyMsg& msg, const Node& zone, const std::function<void()>& landed) {
     const bool mine = RmUtils::isMyTurn();
     noteMove(msg);
-    const auto leave = [this, mine] {
-        if (mine)
-            layOutHand();
-    };
-    const bool draggedThere = mine && msg.unused5 == 1;
-    if (draggedThere) {
-        leave();
+    if (mine && msg.unused5 == 1) {
+        // It was dragged there.
+        layOutHand();
         RmUtils::playEffect(ChuCard);
         return landed();
     }
@@ -288,6 +284,18 @@ void RmMiddleArea::layDown(const PlayerOperationNotifyMsg& msg, const Node& zone
     const Vec2 from = mine ? hand_.getDiscardPosition() : seatPoints(RmGameData->curOptPosState).headp;
     Node& card = addFlyingCard(movingCards_, msg.target_card, from, kTopZ);
     card.setScale(mine ? 1 : kSeatScale);
+    // My card stays in the hand until it leaves it, from where it stands there.
+    card.setVisible(!mine);
+    const auto leave = [this, &card, mine, value = msg.target_card] {
+        if (!mine)
+            return;
+        layOutHand();
+        if (const auto place = hand_.departureOf(value)) {
+            card.setPosition(place->position);
+            card.setScale(place->scale);
+        }
+        card.setVisible(true);
+    };
     card.run({act::delay(kPauseSeconds), act::call(leave), fly(kFlightSeconds, zone.position(), kZoneScale),
               sound(ChuCard), act::call(landed), act::removeSelf()});
 }
