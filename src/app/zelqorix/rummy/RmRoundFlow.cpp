@@ -214,6 +214,7 @@ void RmGameBaseView::showMove(const PlayerOperationNotifyMsg& msg, int seat) {
         if (!mine) {
             middle_.AnimationShinningZone();
             offerDrop(false);
+            postEvent(EVENT_REFRESH_SINGLE_BTN, {.pType = BtnUpdate::TurnPassed});
         }
         if (const int seconds = recovered ? RmGameData->operationTime : msg.chi_card_value; seconds != 0)
             postEvent(EVENT_REFRESH_MUTEX_CLOCK_STATUS, {true, seat, seconds});

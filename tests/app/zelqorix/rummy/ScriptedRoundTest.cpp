@@ -206,7 +206,7 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
     }
 }
 
-TEST_F(ScriptedRound, ADiscardPlayedForMeFliesFromTheCardThatIDrew) {
+TEST_F(ScriptedRound, ADiscardPlayedForMeFliesFromTheDrawnCardAndTheButtonsGoWithMyTurn) {
     draw("closedDeck");
     dragCard(0, "openDeck");
     awaitMyTurn();
@@ -241,6 +241,10 @@ TEST_F(ScriptedRound, ADiscardPlayedForMeFliesFromTheCardThatIDrew) {
         // Then it lies on the open deck.
         landed = flew && cards.empty();
         EXPECT_EQ(inHand() + std::ssize(cards) + landed, twins + 1) << "drawn more or less than once";
+        if (clocks() == std::vector{2}) {
+            EXPECT_FALSE(app.shows("btnDiscard")) << "Discard outlasts my turn";
+            EXPECT_FALSE(app.shows("btnFinish")) << "Finish outlasts my turn";
+        }
     }
     EXPECT_EQ(shown("CardQP"), drawn);
     EXPECT_EQ(inHand(), twins);

@@ -113,6 +113,10 @@ void RmButtonsLayer::refreshSingleBtn(const SingleBtn& update) {
         switchBtnStatus(btnFinish_, false);
         break;
     case BtnUpdate::Reset: initAllBtnStatus(); break;
+    case BtnUpdate::TurnPassed:
+        switchBtnStatus(btnDiscard_, false);
+        switchBtnStatus(btnFinish_, false);
+        break;
     }
 }
 

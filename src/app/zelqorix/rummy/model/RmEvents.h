@@ -12,7 +12,8 @@ struct DropScore {
     int score = 0;
 };
 
-enum class BtnUpdate { Selection = 1, Drop, Finish, Declare, Reset };
+/// `TurnPassed`: another seat is in turn, so what I could do in mine goes.
+enum class BtnUpdate { Selection = 1, Drop, Finish, Declare, Reset, TurnPassed };
 
 struct SingleBtn {
     BtnUpdate pType = BtnUpdate::Reset;
