@@ -182,7 +182,13 @@ private:
         const std::string question = app.boxText();
         const bool leaves = question == Language::TIPS_RUMMY_LEAVE_2 || question == Language::TIPS_LEAVEROOM2 ||
                             question == Language::isExitGame;
-        app.answerBox(leaves || dice_.between(0, 1) ? "cancelBtn" : "confirmBtn");
+        const auto button = leaves || dice_.between(0, 1) ? "cancelBtn" : "confirmBtn";
+        app.settle();
+        // The turn may have passed meanwhile, and taken the question with it.
+        if (app.boxText() == question) {
+            app.tap(button);
+            app.settle();
+        }
     }
 
     void useResult() {

@@ -197,8 +197,6 @@ TEST_F(ScriptedRound, WhenMyClockRunsOutTheCardThatIDrewIsDiscardedForMe) {
         }
         EXPECT_THAT(hand(), isMyHand());
         EXPECT_EQ(shown("CardXB"), std::nullopt);
-        if (before == Before::PuttingTheDrawnCardOnTheFinishSlot)
-            app.answerBox("cancelBtn");
 
         awaitMyTurn();
         EXPECT_THAT(hand(), isMyHand());
@@ -249,6 +247,34 @@ TEST_F(ScriptedRound, ADiscardPlayedForMeFliesFromTheDrawnCardAndTheButtonsGoWit
     EXPECT_EQ(shown("CardQP"), drawn);
     EXPECT_EQ(inHand(), twins);
     EXPECT_THAT(clocks(), ElementsAre(2));
+}
+
+TEST_F(ScriptedRound, AQuestionLeftOpenAsMyClockRunsOutClosesWithMyTurn) {
+    enum class Question { Drop, FinishByButton, FinishByDrag };
+    draw("closedDeck");
+    dragCard(0, "openDeck");
+    for (const Question question : {Question::Drop, Question::FinishByButton, Question::FinishByDrag}) {
+        SCOPED_TRACE(static_cast<int>(question));
+        awaitMyTurn();
+        if (question == Question::Drop) {
+            app.tap("btnDrop");
+        } else if (draw("closedDeck"); question == Question::FinishByButton) {
+            app.tapAt(gripOf(0));
+            app.settle();
+            app.tap("btnFinish");
+        } else {
+            dragCard(0, "finishSlot");
+        }
+        app.settle();
+        ASSERT_EQ(app.boxText(), question == Question::Drop ? Language::TIPS_RUMMY_DROP : Language::TIPS_RUMMY_FINISH);
+
+        for (int frame = 0; clocks() != std::vector{2}; ++frame) {
+            ASSERT_LT(frame, 40 * 60) << "the opponent's turn never came";
+            app.advance();
+        }
+        app.settle();
+        EXPECT_EQ(app.boxText(), "");
+    }
 }
 
 TEST_F(ScriptedRound, ACardThatReachesTheOpenDeckAsMyClockRunsOutIsTheOneDiscarded) {
@@ -355,7 +381,9 @@ TEST_F(ScriptedRound, RandomTapsAndDragsNeverBreakTheHand) {
     for (int step = 0; step < 2500; ++step) {
         if (!app.boxText().empty()) {
             app.settle();
-            app.tap(random.between(0, 1) ? "confirmBtn" : "cancelBtn");
+            // The turn may have passed meanwhile, and taken the question with it.
+            if (!app.boxText().empty())
+                app.tap(random.between(0, 1) ? "confirmBtn" : "cancelBtn");
             app.settle();
         } else if (app.find<RmGameResultLayer>()) {
             app.advance(1);

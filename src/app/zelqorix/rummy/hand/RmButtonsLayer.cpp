@@ -33,12 +33,6 @@ bool isMyDiscardTurn() {
     return RmUtils::isMyTurn() && RmGameData->CurState == STATE_CHU;
 }
 
-/// False when another question is in the way.
-bool ask(std::string_view question, BoxOptions options) {
-    options.bCloseBox = true;
-    return !PopMsgView::checkLayerIsExist(PopType::ConfirmCancel) && ShowConfirmCancelBox(question, options);
-}
-
 /// The request, with the points that the hand has when it is made.
 auto finishWith(Card card, const Groups& remaining, bool immediate) {
     return [card, text = SplicGroup(remaining), immediate] {
@@ -116,8 +110,19 @@ void RmButtonsLayer::refreshSingleBtn(const SingleBtn& update) {
     case BtnUpdate::TurnPassed:
         switchBtnStatus(btnDiscard_, false);
         switchBtnStatus(btnFinish_, false);
+        // Its answer would come too late.
+        if (question_)
+            question_->close();
         break;
     }
+}
+
+bool RmButtonsLayer::ask(std::string_view question, BoxOptions options) {
+    options.bCloseBox = true;
+    if (PopMsgView::checkLayerIsExist(PopType::ConfirmCancel))
+        return false;
+    question_ = ShowConfirmCancelBox(question, options);
+    return static_cast<bool>(question_);
 }
 
 bool RmButtonsLayer::selectionIsCurrent() const {

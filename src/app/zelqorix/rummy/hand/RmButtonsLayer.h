@@ -5,7 +5,9 @@
 
 namespace zq {
 class Label;
-}
+class PopMsgView;
+struct BoxOptions;
+} // namespace zq
 
 namespace zq::rummy {
 
@@ -28,6 +30,8 @@ private:
     void askToDrop();
     void declareHand();
     void immediatelyFinish(const DroppedCard& dropped);
+    /// False when another question is in the way.
+    bool ask(std::string_view question, BoxOptions options);
     /// False while the news of a change to the hand is still on its way here.
     [[nodiscard]] bool selectionIsCurrent() const;
 
@@ -37,6 +41,8 @@ private:
     Node& btnDeclare_ = get("btnDeclare");
     Node& btnFinish_ = get("btnFinish");
     Label& DropValue;
+    /// The Drop or Finish question that is open.
+    Weak<PopMsgView> question_;
 
     Group pSelectedCards_;
     Groups pRemainGroup_;
