@@ -48,6 +48,26 @@ Rect united(const Rect& one, const Rect& other) {
     return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
 }
 
+/// Where the software renderer puts a sprite that the transform turns: a rectangle as long as the mapped sides,
+/// turned about the centre of the mapped box. Under an uneven scale it reaches past that box.
+SDL_Rect turnedPlace(const Transform& m, const Rect& target) {
+    const Size size{target.width * std::hypot(m.a, m.b), target.height * std::hypot(m.c, m.d)};
+    return snapped(Rect::around(m.apply(target).center(), size));
+}
+
+double turnedDegrees(const Transform& m) {
+    return std::atan2(m.c, -m.d) * 180 / kPi;
+}
+
+/// The upright box around a place turned about its centre.
+Rect turnedBox(const SDL_Rect& place, double degrees) {
+    const double turn = degrees * std::numbers::pi / 180;
+    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
+    const Size size{static_cast<float>(place.w * cos + place.h * sin),
+                    static_cast<float>(place.w * sin + place.h * cos)};
+    return Rect::around({place.x + place.w / 2.f, place.y + place.h / 2.f}, size);
+}
+
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
 }
@@ -105,13 +125,15 @@ Renderer::Call Renderer::callOn(const Canvas& canvas, Call::Kind kind, const Rec
 }
 
 void Renderer::record(Call call) {
-    // Smooth turning may reach a pixel beyond the turned corners.
-    const Rect reach = widened(call.toPixels.apply(call.target), 2);
-    call.box = reach.intersection(widened(call.clip, 1));
-    if (call.box.empty())
-        return;
     const Transform& m = call.toPixels;
     const bool upright = m.b == 0 && m.c == 0;
+    Rect reach = m.apply(call.target);
+    if (software_ && !upright && call.kind == Call::Kind::Picture)
+        reach = united(reach, turnedBox(turnedPlace(m, call.target), turnedDegrees(m)));
+    // Smooth turning may reach a pixel beyond the turned corners.
+    call.box = widened(reach, 2).intersection(widened(call.clip, 1));
+    if (call.box.empty())
+        return;
     const bool flipped = call.flipX != (m.a < 0) || m.d > 0;
     const SDL_Rect place = snapped(m.apply(call.target));
     const SDL_Rect source = snapped(call.frame.area);
@@ -385,10 +407,9 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
             SDL_RenderCopyEx(sdl, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else if (renderer.software_) {
         // Its triangles are unfiltered; a rotated copy is smooth.
-        const Size size{target.width * std::hypot(m.a, m.b), target.height * std::hypot(m.c, m.d)};
-        const SDL_Rect place = snapped(Rect::around(box.center(), size));
+        const SDL_Rect place = turnedPlace(m, target);
         const bool mirrored = m.a * m.d - m.b * m.c > 0;
-        const double degrees = std::atan2(m.c, -m.d) * 180 / kPi;
+        const double degrees = turnedDegrees(m);
         const SDL_RendererFlip flip = flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0))

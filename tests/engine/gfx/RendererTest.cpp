@@ -1,0 +1,129 @@
+#include "engine/gfx/Renderer.h"
+#include "driver/Driver.h"
+#include "engine/gfx/Sdl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <gmock/gmock.h>
+#include <numbers>
+
+namespace zq {
+namespace {
+
+constexpr int kViewWidth = 400;
+constexpr int kViewHeight = 300;
+
+Image pattern(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.at(x, y) = Color{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                                   static_cast<std::uint8_t>((x ^ y) * 3)};
+    return image;
+}
+
+Transform turned(float degrees) {
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    return {std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), 0, 0};
+}
+
+Transform moved(Vec2 by) {
+    return {1, 0, 0, 1, by.x, by.y};
+}
+
+Transform scaled(Vec2 by) {
+    return {by.x, 0, 0, by.y, 0, 0};
+}
+
+/// A software renderer on a picture of its own, whose frames are drawn in part and then again whole.
+struct RedrawTest : testing::Test {
+    explicit RedrawTest(Vec2 density = {1, 1}) : pixels{kViewWidth * density.x, kViewHeight * density.y} {}
+
+    Driver app;
+    Size pixels;
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                                      static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGB888)};
+    Renderer renderer{std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer)};
+    /// Drawn one to one, so that a frame drawn in part may cut it anywhere.
+    Frame ground = Frame::of(pattern(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
+    Frame card = Frame::of(pattern(71, 96));
+
+    /// The design view on the screen, y up.
+    [[nodiscard]] Canvas view() { return renderer.canvas({kViewWidth, kViewHeight}, pixels); }
+
+    void paintGround() {
+        const Canvas screen = renderer.canvas(pixels, pixels);
+        screen.draw(ground, Rect::of(pixels));
+    }
+
+    /// Draws a frame in part, then whole, and fails at the first pixel in which they differ. Gives the area drawn in
+    /// part.
+    Rect expectDrawnInPartAsWhole(const std::function<void()>& paint, std::string_view what) {
+        renderer.drawFrame(kBlack, paint);
+        const Rect changed = renderer.lastChange();
+        const Image inPart = renderer.readScreen();
+        renderer.repaintAll();
+        renderer.drawFrame(kBlack, paint);
+        const Image whole = renderer.readScreen();
+        int differing = 0;
+        std::optional<std::pair<int, int>> first;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (inPart.at(x, y) != whole.at(x, y)) {
+                    ++differing;
+                    first = first.value_or(std::pair(x, y));
+                }
+            }
+        }
+        if (first)
+            ADD_FAILURE() << what << ": " << differing << " pixels differ, the first at " << first->first << ','
+                          << first->second;
+        return changed;
+    }
+};
+
+/// A card turned by 30 degrees under a linear scale, which is uneven on a screen wider than the design or under a
+/// parent squeezed on one axis, as when a card turns over.
+struct TurnedCard {
+    std::string_view name;
+    Vec2 scale;
+    bool flipX = false;
+
+    friend void PrintTo(const TurnedCard& card, std::ostream* out) { *out << card.name; }
+};
+
+struct ATurnedCard : RedrawTest, testing::WithParamInterface<TurnedCard> {};
+
+TEST_P(ATurnedCard, MovingUnderAnUnevenScaleLeavesNoClippedCornerNorStaleSliver) {
+    const auto [name, scale, flipX] = GetParam();
+    for (int frame = 0; frame < 12 && !HasFailure(); ++frame) {
+        const Rect changed = expectDrawnInPartAsWhole(
+            [&] {
+                paintGround();
+                const Canvas screen = renderer.canvas(pixels, pixels);
+                const Transform place = screen.toPixels * moved({150.f + 3 * frame, 150}) * scaled(scale) * turned(30);
+                Canvas{renderer, place, kWhite, screen.clip, screen.density}.draw(card, {-35.5f, -48, 71, 96}, flipX);
+            },
+            name);
+        if (frame > 0) {
+            EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height / 2) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ATurnedCard,
+                         testing::Values(TurnedCard{"stretched 1.25", {1.25f, 1}},
+                                         TurnedCard{"stretched 1.6", {1.6f, 1}}, TurnedCard{"stretched 2", {2, 1}},
+                                         TurnedCard{"at 2340x1080", {2340.f / 1280, 1080.f / 720}},
+                                         TurnedCard{"squeezed sideways", {0.4f, 1}},
+                                         TurnedCard{"squeezed sideways and flipped", {0.4f, 1}, true},
+                                         TurnedCard{"stretched upward and flipped", {1, 1.6f}, true}),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace zq
