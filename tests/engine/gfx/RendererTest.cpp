@@ -125,5 +125,49 @@ INSTANTIATE_TEST_SUITE_P(Scales, ATurnedCard,
                              return name;
                          });
 
+/// The density of the design view at a window shape.
+struct Shape {
+    std::string_view name;
+    Vec2 density;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+};
+
+struct AtEachShape : RedrawTest, testing::WithParamInterface<Shape> {
+    AtEachShape() : RedrawTest(GetParam().density) {}
+};
+
+TEST_P(AtEachShape, ASpriteWhoseTintOrClipAloneChangesIsDrawnAgain) {
+    struct Change {
+        std::string_view what;
+        Color tint = kWhite;
+        /// Of the card's height, from its foot.
+        float shown = 0.5f;
+    };
+    for (const auto& [what, tint, shown] :
+         {Change{"tint", Color{90, 160, 255}.withAlpha(200)}, Change{"clip", kWhite, 1}}) {
+        const auto paint = [&](const Change& change) {
+            return [&, change] {
+                paintGround();
+                const Rect place{100, 80, 71, 96};
+                view()
+                    .tinted(change.tint)
+                    .clipped({place.x, place.y, place.width, place.height * change.shown})
+                    .draw(card, place);
+            };
+        };
+        renderer.repaintAll();
+        renderer.drawFrame(kBlack, paint(Change{}));
+        const Rect changed = expectDrawnInPartAsWhole(paint(Change{what, tint, shown}), what);
+        EXPECT_FALSE(changed.empty()) << what;
+        EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height / 4) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AtEachShape,
+                         testing::Values(Shape{"1280x720", {1, 1}}, Shape{"1920x1080", {1.5f, 1.5f}},
+                                         Shape{"2340x1080", {2340.f / 1280, 1080.f / 720}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace zq
