@@ -42,6 +42,30 @@ TEST_F(SharedPicturesTest, EqualTextsShareOnePicture) {
             ASSERT_EQ(screen.at(x, y), screen.at(x + 40, y)) << x << ',' << y;
 }
 
+TEST_F(SharedPicturesTest, TextsThatDifferOnlyInColourShowEachItsOwn) {
+    const auto colouredLabel = [&](Color color, float x) {
+        TextStyle style;
+        style.color = color;
+        style.fontSize = 40;
+        app.scene().add<Label>("88", style).setPosition({x, 100});
+    };
+    colouredLabel(kRed, 100);
+    colouredLabel(kBlue, 300);
+
+    // The strongest pixel of each label, which sits on its strokes.
+    const Image screen = captureScreen();
+    const auto boldest = [&](int left) {
+        Color found = kBlack;
+        for (int y = 580; y < 660; ++y)
+            for (int x = left; x < left + 80; ++x)
+                if (const Color pixel = screen.at(x, y); pixel.r + pixel.b > found.r + found.b)
+                    found = pixel;
+        return found;
+    };
+    EXPECT_EQ(boldest(60), kRed);
+    EXPECT_EQ(boldest(260), kBlue);
+}
+
 TEST_F(SharedPicturesTest, APictureIsCutToAMaskOnceUntilItsFileIsRemoved) {
     Image round(20, 20, kClear);
     for (int y = 4; y < 16; ++y)
