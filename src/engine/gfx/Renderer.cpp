@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace zq {
 namespace {
@@ -293,6 +294,27 @@ Image Renderer::readScreen() {
     Image image(width, height);
     SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width * 4);
     return image;
+}
+
+Image Renderer::drawnWhole(Color ground, const std::function<void()>& paint) {
+    Image shown = readScreen();
+    const bool useTurned = std::exchange(useTurned_, false);
+    clear(ground);
+    paint();
+    Image whole = readScreen();
+    useTurned_ = useTurned;
+
+    const TexturePtr back(
+        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, shown.width(), shown.height()));
+    if (back) {
+        SDL_UpdateTexture(back.get(), nullptr, shown.data(), shown.width() * 4);
+        SDL_SetTextureBlendMode(back.get(), SDL_BLENDMODE_NONE);
+        clip_.reset();
+        SDL_RenderSetClipRect(sdl_.get(), nullptr);
+        SDL_RenderCopy(sdl_.get(), back.get(), nullptr, nullptr);
+        SDL_RenderFlush(sdl_.get());
+    }
+    return whole;
 }
 
 Image Renderer::drawOffScreen(Size pixels, const std::function<void()>& paint) {

@@ -31,6 +31,10 @@ public:
     [[nodiscard]] Image drawOffScreen(Size pixels, const std::function<void()>& paint);
     /// The pixels on the screen as they are.
     [[nodiscard]] Image readScreen();
+    /// The pixels of what `paint` draws on a ground of `ground`, drawn whole and with every turned sprite turned as it
+    /// is drawn. The screen, the last frame and the turned copies stay as they were: the next frame is drawn in part
+    /// as if this had not been drawn.
+    [[nodiscard]] Image drawnWhole(Color ground, const std::function<void()>& paint);
     /// Around the pixels that the last frame drew again.
     [[nodiscard]] const Rect& lastChange() const { return lastChange_; }
     [[nodiscard]] const TurnedCopies& turnedCopies() const { return *turned_; }

@@ -8,13 +8,15 @@
 #include "engine/Engine.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawList.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 
 namespace zq {
 namespace {
 
-/// Whether what the screen shows after a frame drawn in part is what a frame drawn whole shows.
+/// Whether what the screen shows after frames drawn in part, one after another, is what a frame drawn whole shows.
 struct ScreenPixels : testing::Test {
     AppDriver app;
     teenpatti::samples::Croupier table{g_gameConstant::GAME_PLAY_RULE_ZQX_TF};
@@ -46,8 +48,18 @@ struct ScreenPixels : testing::Test {
         return renderer().readScreen();
     }
 
-    /// Plays `frames` frames, each drawn in part and compared with the same frame drawn whole; gives how many were
-    /// drawn in part.
+    /// The frame drawn whole, leaving the screen and the renderer as the frame drawn in part left them.
+    static Image drawnWholeAside() {
+        return renderer().drawnWhole(kBlack, [] {
+            if (Scene* scene = director().stagedScene()) {
+                const Canvas canvas = renderer().canvas(director().visibleSize(), director().frameSize());
+                DrawList(*scene, canvas.toPixels, canvas.clip).draw(canvas);
+            }
+        });
+    }
+
+    /// Plays `frames` frames, each drawn in part over the one before and compared with the same frame drawn whole
+    /// aside; gives how many were drawn in part.
     int compareFrames(int frames, const std::function<void(int)>& before = {}) {
         int inPart = 0;
         engine().draw();
@@ -57,15 +69,30 @@ struct ScreenPixels : testing::Test {
             app.advance();
             engine().draw();
             const Rect changed = renderer().lastChange();
+            // A frame that was drawn whole anyway needs no second drawing.
+            if (changed.empty() || changed == Rect::of(director().frameSize()))
+                continue;
+            ++inPart;
             const Image shown = renderer().readScreen();
-            inPart += !changed.empty() && changed != Rect::of(director().frameSize());
-            const Image whole = drawnWhole();
-            for (int y = 0; y < whole.height(); ++y)
-                for (int x = 0; x < whole.width(); ++x)
-                    if (shown.at(x, y) != whole.at(x, y))
-                        return ADD_FAILURE() << "at " << x << ',' << y << " in frame " << frame, inPart;
+            const Image whole = drawnWholeAside();
+            if (const auto differs = firstDifference(shown, whole))
+                return ADD_FAILURE() << "at " << differs->first << ',' << differs->second << " in frame " << frame,
+                       inPart;
+            if (firstDifference(renderer().readScreen(), shown))
+                return ADD_FAILURE() << "drawing whole aside changed the screen in frame " << frame, inPart;
         }
         return inPart;
+    }
+
+    static std::optional<std::pair<int, int>> firstDifference(const Image& one, const Image& other) {
+        const std::size_t bytes = sizeof(Color) * one.width() * one.height();
+        if (std::memcmp(one.data(), other.data(), bytes) == 0)
+            return std::nullopt;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                if (one.at(x, y) != other.at(x, y))
+                    return std::pair(x, y);
+        return std::nullopt;
     }
 
     /// The same picture drawn whole, with every turned sprite turned as it is drawn and then from turned copies.
@@ -113,14 +140,13 @@ TEST_F(ScreenPixels, PopupsARemovedNodeAndANewSceneDrawnInPartsShowWhatTheyShowD
     EXPECT_NE(app.find<teenpatti::TpChipNode>(), nullptr);
 }
 
-TEST_F(ScreenPixels, ABusyTeenPattiTableLooksTheSameDrawnInPartsAndFromCopies) {
+TEST_F(ScreenPixels, ABusyTeenPattiTableLooksTheSameThroughAHundredFramesInPartInARowAndFromCopies) {
     sitAtBusyTable();
-    EXPECT_GT(compareFrames(90,
-                            [this](int frame) {
-                                if (frame % 30 == 0)
-                                    bet();
-                            }),
-              0);
+    const int inPart = compareFrames(120, [this](int frame) {
+        if (frame % 30 == 0)
+            bet();
+    });
+    EXPECT_GE(inPart, 100);
     compareWithAndWithoutCopies();
     EXPECT_GT(renderer().turnedCopyCount(), 0);
 }

@@ -35,7 +35,7 @@ Transform scaled(Vec2 by) {
     return {by.x, 0, 0, by.y, 0, 0};
 }
 
-/// A software renderer on a picture of its own, whose frames are drawn in part and then again whole.
+/// A software renderer on a picture of its own, whose frames are drawn in part and compared with the same drawn whole.
 struct RedrawTest : testing::Test {
     explicit RedrawTest(Vec2 density = {1, 1}) : pixels{kViewWidth * density.x, kViewHeight * density.y} {}
 
@@ -56,15 +56,13 @@ struct RedrawTest : testing::Test {
         screen.draw(ground, Rect::of(pixels));
     }
 
-    /// Draws a frame in part, then whole, and fails at the first pixel in which they differ. Gives the area drawn in
-    /// part.
+    /// Draws a frame in part over the one before, and the same frame whole aside, and fails where they differ. Gives
+    /// the area drawn in part.
     Rect expectDrawnInPartAsWhole(const std::function<void()>& paint, std::string_view what) {
         renderer.drawFrame(kBlack, paint);
         const Rect changed = renderer.lastChange();
         const Image inPart = renderer.readScreen();
-        renderer.repaintAll();
-        renderer.drawFrame(kBlack, paint);
-        const Image whole = renderer.readScreen();
+        const Image whole = renderer.drawnWhole(kBlack, paint);
         int differing = 0;
         std::optional<std::pair<int, int>> first;
         for (int y = 0; y < whole.height(); ++y) {
