@@ -16,9 +16,20 @@
 namespace zq {
 namespace {
 
+/// A window shape, and whether frames are drawn in part there yet: at any width but the design's every sprite is
+/// scaled, and a scaled sprite is not yet safe to cut, so each frame is drawn whole. Set it once scaled sprites are;
+/// the count of frames drawn in part says when.
+struct WindowShape {
+    std::string_view name;
+    Size size;
+    bool drawsInPart;
+
+    friend void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
+};
+
 /// Whether what the screen shows after frames drawn in part, one after another, is what a frame drawn whole shows.
-struct ScreenPixels : testing::Test {
-    AppDriver app;
+struct ScreenPixels : testing::TestWithParam<WindowShape> {
+    AppDriver app{"{}", {.frameSize = GetParam().size}};
     teenpatti::samples::Croupier table{g_gameConstant::GAME_PLAY_RULE_ZQX_TF};
     int bets = 0;
 
@@ -95,6 +106,15 @@ struct ScreenPixels : testing::Test {
         return std::nullopt;
     }
 
+    /// At least `fewest` frames were drawn in part, where frames are.
+    static void expectDrawnInPart(int inPart, int fewest) {
+        if (GetParam().drawsInPart) {
+            EXPECT_GE(inPart, fewest);
+        } else {
+            EXPECT_EQ(inPart, 0) << "frames are drawn in part at " << GetParam().name << " now: say so in its shape";
+        }
+    }
+
     /// The same picture drawn whole, with every turned sprite turned as it is drawn and then from turned copies.
     void compareWithAndWithoutCopies() {
         renderer().useTurnedCopies(false);
@@ -110,14 +130,14 @@ struct ScreenPixels : testing::Test {
     }
 };
 
-TEST_F(ScreenPixels, TheLobbyDrawnInPartsShowsWhatItDrawnWholeShows) {
+TEST_P(ScreenPixels, TheLobbyDrawnInPartsShowsWhatItDrawnWholeShows) {
     enterLobby();
     // Through its stars and the bounce of its button.
-    EXPECT_GT(compareFrames(90), 20);
+    expectDrawnInPart(compareFrames(90), 21);
     compareWithAndWithoutCopies();
 }
 
-TEST_F(ScreenPixels, PopupsARemovedNodeAndANewSceneDrawnInPartsShowWhatTheyShowDrawnWhole) {
+TEST_P(ScreenPixels, PopupsARemovedNodeAndANewSceneDrawnInPartsShowWhatTheyShowDrawnWhole) {
     enterLobby();
     const int inPart = compareFrames(150, [this](int frame) {
         switch (frame) {
@@ -136,20 +156,26 @@ TEST_F(ScreenPixels, PopupsARemovedNodeAndANewSceneDrawnInPartsShowWhatTheyShowD
             EXPECT_EQ(app.boxText(), "Leave the table?");
         }
     });
-    EXPECT_GT(inPart, 50);
+    expectDrawnInPart(inPart, 51);
     EXPECT_NE(app.find<teenpatti::TpChipNode>(), nullptr);
 }
 
-TEST_F(ScreenPixels, ABusyTeenPattiTableLooksTheSameThroughAHundredFramesInPartInARowAndFromCopies) {
+TEST_P(ScreenPixels, ABusyTeenPattiTableLooksTheSameThroughAHundredFramesInPartInARowAndFromCopies) {
     sitAtBusyTable();
     const int inPart = compareFrames(120, [this](int frame) {
         if (frame % 30 == 0)
             bet();
     });
-    EXPECT_GE(inPart, 100);
+    expectDrawnInPart(inPart, 100);
     compareWithAndWithoutCopies();
     EXPECT_GT(renderer().turnedCopyCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenPixels,
+                         testing::Values(WindowShape{"1280x720", {1280, 720}, true},
+                                         WindowShape{"1920x1080", {1920, 1080}, false},
+                                         WindowShape{"2340x1080", {2340, 1080}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zq
