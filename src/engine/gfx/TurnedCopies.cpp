@@ -42,8 +42,11 @@ TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, 
     const Key key{texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flip};
     auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
-    if (!added && entry.owner.expired())
+    if (!added && entry.owner.expired()) {
+        // A new picture at the address of one gone: the old copy goes, and its bytes with it.
+        bytes_ -= entry.bytes;
         entry = {};
+    }
     if (entry.owner.expired())
         entry.owner = texture;
     if (entry.lastFrame != frame_) {

@@ -4,6 +4,7 @@
 #include "engine/gfx/Sdl.h"
 
 #include <gmock/gmock.h>
+#include <new>
 #include <numbers>
 #include <span>
 
@@ -107,6 +108,36 @@ TEST_F(TurnedCopiesTest, CopiesKeepToTheBudgetAndGoWithTheirPicture) {
     draw({});
     EXPECT_EQ(renderer.turnedCopies().count(), 0);
     EXPECT_EQ(renderer.turnedCopies().bytes(), 0);
+}
+
+TEST_F(TurnedCopiesTest, APictureThatTakesTheAddressOfOneGoneCountsOnlyItsOwnCopy) {
+    // Each picture is built where the last one was, as an allocator is free to do, so that each asks for its
+    // forerunner's key before the frame ends.
+    alignas(Texture) static std::byte place[sizeof(Texture)];
+    const auto inPlace = [](Image image) {
+        return std::shared_ptr<Texture>(new (place) Texture(std::move(image)), [](Texture* gone) { gone->~Texture(); });
+    };
+    const std::shared_ptr<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    TurnedCopies copies(sdl);
+    const SDL_Rect part{0, 0, 71, 96};
+    std::shared_ptr<Texture> picture;
+    std::size_t oneCopy = 0;
+    // Enough rounds for the copies of the gone pictures to fill the budget many times over.
+    for (int round = 0; round < 400; ++round) {
+        picture.reset();
+        picture = inPlace(pattern(71, 96, true));
+        TurnedCopies::Found found;
+        for (int frame = 0; frame < TurnedCopies::kSteadyFrames; ++frame) {
+            found = copies.find(picture, picture->uploadTo(sdl), part, 71, 96, 30, SDL_FLIP_NONE);
+            copies.endFrame();
+        }
+        ASSERT_TRUE(found.copy && found.copy->texture) << "round " << round;
+        if (round == 0)
+            oneCopy = copies.bytes();
+        ASSERT_EQ(copies.count(), 1) << "round " << round;
+        ASSERT_EQ(copies.bytes(), oneCopy) << "round " << round;
+    }
+    EXPECT_GT(oneCopy, 0);
 }
 
 } // namespace
