@@ -27,6 +27,14 @@ struct Source {
     std::optional<Rect> area;
 };
 
+/// A picture that is kept only while something shows it.
+struct ShownFrame {
+    std::weak_ptr<Texture> texture;
+    Rect area;
+
+    [[nodiscard]] Frame lock() const { return {texture.lock(), area}; }
+};
+
 struct AsyncLoad {
     std::string path;
     std::future<Frame> frame;
@@ -96,7 +104,13 @@ struct TextureCache::State {
     /// Decodes that `prefetch` started, by file, until the file is asked for.
     ByName<std::future<Frame>> prefetched;
     /// By picture, then by mask.
-    ByName<ByName<Frame>> masked;
+    ByName<ByName<ShownFrame>> masked;
+
+    void forgetUnshownCuts() {
+        for (auto& [image, byMask] : masked)
+            std::erase_if(byMask, [](const auto& cut) { return cut.second.texture.expired(); });
+        std::erase_if(masked, [](const auto& byImage) { return byImage.second.empty(); });
+    }
 
     Source locate(TextureCache& cache, std::string_view name) {
         if (!sheetFrames.contains(name) && !textures.contains(name) && !cache.files_.resolve(name)) {
@@ -155,7 +169,8 @@ std::optional<Image> TextureCache::image(std::string_view name) {
 Frame TextureCache::masked(std::string_view image, std::string_view mask) {
     if (const auto byImage = state_->masked.find(image); byImage != state_->masked.end())
         if (const auto cut = byImage->second.find(mask); cut != byImage->second.end())
-            return cut->second;
+            if (Frame shown = cut->second.lock())
+                return shown;
     const auto picture = this->image(image);
     if (!picture)
         return {};
@@ -165,8 +180,10 @@ Frame TextureCache::masked(std::string_view image, std::string_view mask) {
         return {};
     }
     Frame cut = Frame::of(picture->maskedBy(*shape));
-    if (cut)
-        state_->masked[std::string(image)][std::string(mask)] = cut;
+    if (cut) {
+        state_->forgetUnshownCuts();
+        state_->masked[std::string(image)][std::string(mask)] = {cut.texture, cut.area};
+    }
     return cut;
 }
 
@@ -227,8 +244,7 @@ void TextureCache::remove(std::string_view path) {
 void TextureCache::removeUnused() {
     const auto unused = [](const auto& entry) { return entry.second.texture.use_count() <= 1; };
     std::erase_if(state_->textures, unused);
-    for (auto& [image, byMask] : state_->masked)
-        std::erase_if(byMask, unused);
+    state_->forgetUnshownCuts();
     state_->sheetPixels.clear();
     state_->prefetched.clear();
 }

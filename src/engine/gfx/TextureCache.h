@@ -21,8 +21,9 @@ public:
     /// The pixels of a picture, freshly read.
     [[nodiscard]] std::optional<Image> image(std::string_view name);
 
-    /// A picture cut to the shape of a mask (`Image::maskedBy`), made once for each pair until either is removed.
-    /// Empty when the picture cannot be read; a missing mask is reported.
+    /// A picture cut to the shape of a mask (`Image::maskedBy`). Each pair is cut once and shared for as long as
+    /// something shows it, unless either file is removed. Empty when the picture cannot be read; a missing mask is
+    /// reported.
     [[nodiscard]] Frame masked(std::string_view image, std::string_view mask);
 
     /// Makes the frames of a `.plist` or `.atlas` known. The packaged sheets load by themselves when first needed.

@@ -5,6 +5,7 @@
 #include "engine/scene/Capture.h"
 #include "engine/ui/Widgets.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace zq {
@@ -87,6 +88,23 @@ TEST_F(SharedPicturesTest, APictureIsCutToAMaskOnceUntilItsFileIsRemoved) {
     const Image pixels = captureNode(shown);
     EXPECT_EQ(pixels.at(10, 10), kBlue);
     EXPECT_EQ(pixels.at(1, 1).a, 0);
+}
+
+TEST_F(SharedPicturesTest, ACutIsSharedWhileShownAndLetGoWhenNothingShowsIt) {
+    const std::string mask = pictureFile("mask.png", Image(20, 20, kWhite));
+    const int before = Texture::liveCount();
+    // Players come and go, each with an avatar file of their own.
+    for (int player = 0; player < 200; ++player) {
+        const std::string avatar = pictureFile(fmt::format("avatar-{}.png", player), Image(20, 20, kRed));
+        auto& seat = app.scene().add<Sprite>(textures().masked(avatar, mask));
+        app.advance();
+        auto& again = app.scene().add<Sprite>(textures().masked(avatar, mask));
+        ASSERT_EQ(again.frame().texture, seat.frame().texture);
+        seat.removeFromParent();
+        again.removeFromParent();
+        app.advance();
+    }
+    EXPECT_EQ(Texture::liveCount(), before);
 }
 
 TEST_F(SharedPicturesTest, AMissingPictureIsNoCutAndOnlyAMissingMaskIsReported) {
