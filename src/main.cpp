@@ -25,14 +25,30 @@ extern "C" void requestStop(int) {
     stopRequested.store(true, std::memory_order_relaxed);
 }
 
-/// Ctrl+C and SIGTERM end the game as closing its window does, also when the shell that started it ignores SIGINT.
-void endOnStopSignals() {
+extern "C" void ignoreSignal(int) {}
+
+void handle(int signal, void (*handler)(int)) {
     struct sigaction action {};
-    action.sa_handler = requestStop;
+    action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+}
+
+/// Output to a reader that has gone only fails. A handler rather than SIG_IGN, so that a program that the client
+/// starts, such as the browser, gets the usual SIGPIPE back.
+void outliveOutput() {
+    handle(SIGPIPE, ignoreSignal);
+}
+
+/// Ctrl+C, SIGTERM and closing the terminal end the game as closing its window does, also when the shell that started
+/// it ignores SIGINT. Under nohup, which ignores SIGHUP, the terminal may close.
+void endOnStopSignals() {
     for (const int signal : {SIGINT, SIGTERM})
-        ::sigaction(signal, &action, nullptr);
+        handle(signal, requestStop);
+    struct sigaction hangUp {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
+        handle(SIGHUP, requestStop);
 }
 
 std::string defaultDataDir() {
@@ -59,6 +75,7 @@ std::string readSettings(const std::string& path) {
 }
 
 int runClient(int argc, char** argv) {
+    outliveOutput();
     CLI::App cli("Zelqorix: Rummy and Teen Patti.");
     std::string dataDir, settingsFile;
     cli.add_option("--data-dir", dataDir, "Where saved data and downloads are kept")->type_name("DIR");

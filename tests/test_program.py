@@ -1,7 +1,7 @@
 """Starts the real program as an operator might get it wrong, and ends it as a desktop does.
 
 Usage: test_program.py ZELQORIX. A start that cannot work must stop at once with one line and status 1; a signal must
-end a running client as closing its window does.
+end a running client as closing its window does, and an output that nobody reads any more must not end it.
 """
 import json
 import os
@@ -10,6 +10,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from contextlib import ExitStack
 from pathlib import Path
@@ -60,39 +61,92 @@ def refuses_what_cannot_work(program, folder):
             "setting G_IP_LOOKUP_URL must be")
 
 
-def ignore_interrupts():
-    # As a shell does for a job that it starts in the background.
-    signal.signal(signal.SIGINT, signal.SIG_IGN)
-
-
-def ends_on_signals(program, folder, stack):
+def started_in(folder, stack):
     server = stack.enter_context(subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"],
                                                   stdout=subprocess.PIPE, text=True))
     stack.callback(server.terminate)
-    environment = {**os.environ, "DISPLAY": f":{server.stdout.readline().strip()}", "SDL_AUDIODRIVER": "dummy"}
-    for number in (signal.SIGINT, signal.SIGTERM):
-        data = folder / f"data-{number.name}"
-        client = subprocess.Popen([program, "--data-dir", str(data)], env=environment, preexec_fn=ignore_interrupts,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while not (data / "store.json").exists() and client.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.2)
-        time.sleep(1)
-        client.send_signal(number)
-        try:
-            log = client.communicate(timeout=10)[1]
-        except subprocess.TimeoutExpired:
+    return {**os.environ, "DISPLAY": f":{server.stdout.readline().strip()}", "SDL_AUDIODRIVER": "dummy"}
+
+
+def ended(client, what, log=()):
+    """Whether the client, sent a signal, ended by itself with status 0."""
+    try:
+        client.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        client.kill()
+        client.wait()
+        return check(what, False, "the client went on running")
+    check(what, client.returncode == 0, f"status {client.returncode}, {''.join(log)}")
+    return client.returncode == 0
+
+
+def ends_on_signals(program, folder, environment):
+    """Ends the client as a desktop does, and sees that it keeps at its end what it could not keep before."""
+    def held_back(ignored):
+        def start():
+            # As a shell does for a job that it starts in the background, or nohup for one that outlives its terminal.
+            signal.signal(ignored, signal.SIG_IGN)
+            # No file grows past a byte until the limit is lifted, so the store can be kept only at the end.
+            resource.setrlimit(resource.RLIMIT_FSIZE, (1, resource.RLIM_INFINITY))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        return start
+
+    # Ctrl+C ends the client even where it came ignored; closing the terminal does not under nohup.
+    for number, ignored, outlived in ((signal.SIGINT, signal.SIGINT, False), (signal.SIGTERM, signal.SIGINT, False),
+                                      (signal.SIGHUP, signal.SIGINT, False), (signal.SIGHUP, signal.SIGHUP, True)):
+        what = f"{number.name} with {ignored.name} ignored"
+        data = folder / f"data-{number.name}-{ignored.name}"
+        client = subprocess.Popen([program, "--data-dir", str(data)], env=environment, preexec_fn=held_back(ignored),
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        log, shown = [], threading.Event()
+        def read():
+            for line in client.stdout:
+                log.append(line)
+                if "LoginScene" in line:
+                    shown.set()
+            shown.set()
+        reader = threading.Thread(target=read)
+        reader.start()
+        if not shown.wait(PATIENCE_SECONDS) or client.poll() is not None:
             client.kill()
-            client.communicate()
-            check(number.name, False, "the client went on running")
+            reader.join()
+            check(what, False, f"the login never showed: {''.join(log)}")
             continue
-        check(number.name, client.returncode == 0, f"status {client.returncode}, {log}")
-        check(f"{number.name} store", isinstance(json.loads((data / "store.json").read_text()), dict))
+        resource.prlimit(client.pid, resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+        check(f"{what}: nothing kept yet", not (data / "store.json").exists())
+        client.send_signal(number)
+        if outlived:
+            time.sleep(1)
+            check(what, client.poll() is None, f"status {client.returncode}")
+            client.send_signal(signal.SIGTERM)
+        reader.join(timeout=10)
+        if ended(client, what, log):
+            stored = json.loads((data / "store.json").read_text()) if (data / "store.json").exists() else {}
+            check(f"{what}: store", stored.get("package_version") == "1", f"{stored}")
+
+
+def outlives_its_output(program, folder, environment):
+    """As `zelqorix 2>&1 | head -c 60` does once head has what it wants."""
+    data = folder / "data-piped"
+    unread, output = os.pipe()
+    os.close(unread)
+    client = subprocess.Popen([program, "--data-dir", str(data)], env=environment, stdout=output, stderr=output)
+    os.close(output)
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while not (data / "store.json").exists() and client.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+    # Long enough to reach the login, logging on the way.
+    time.sleep(2)
+    check("a closed output", client.poll() is None, f"status {client.returncode}")
+    client.send_signal(signal.SIGTERM)
+    ended(client, "SIGTERM with a closed output")
 
 
 with ExitStack() as stack:
     folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
     refuses_what_cannot_work(sys.argv[1], folder)
-    ends_on_signals(sys.argv[1], folder, stack)
+    environment = started_in(folder, stack)
+    ends_on_signals(sys.argv[1], folder, environment)
+    outlives_its_output(sys.argv[1], folder, environment)
 if failures:
     sys.exit("\n".join(failures))
