@@ -6,10 +6,14 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/core.h>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zq {
 namespace {
@@ -59,14 +63,38 @@ std::string defaultDataDir() {
     throw std::runtime_error("there is no home folder; use --data-dir");
 }
 
+/// Closes a file on every way out.
+struct OpenFile {
+    int descriptor;
+    ~OpenFile() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
 std::string readSettings(const std::string& path) {
     if (path.empty())
         return "{}";
-    std::ifstream file(path, std::ios::binary);
+    // Opened without waiting, for a pipe that nobody writes to would hold the start for ever. What was opened, not
+    // the name looked up again, must then be a regular file.
+    const OpenFile file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat about {};
+    if (file.descriptor < 0 || ::fstat(file.descriptor, &about) != 0)
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+    if (!S_ISREG(about.st_mode))
+        throw std::runtime_error(fmt::format("the settings file {} is not a regular file", path));
     std::string settings(kMostSettingsBytes + 1, '\0');
-    if (!file || file.read(settings.data(), std::ssize(settings)).bad())
-        throw std::runtime_error("cannot read " + path);
-    settings.resize(static_cast<std::size_t>(file.gcount()));
+    std::size_t filled = 0;
+    while (filled < settings.size()) {
+        const ssize_t got = ::read(file.descriptor, settings.data() + filled, settings.size() - filled);
+        if (got == 0)
+            break;
+        if (got > 0)
+            filled += static_cast<std::size_t>(got);
+        else if (errno != EINTR)
+            throw std::runtime_error(fmt::format("cannot read {}: {}", path, std::strerror(errno)));
+    }
+    settings.resize(filled);
     if (std::ssize(settings) > kMostSettingsBytes)
         throw std::runtime_error(fmt::format("the settings file {} is larger than 1 MiB", path));
     // A mistake is reported before a window opens.

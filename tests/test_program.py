@@ -52,9 +52,14 @@ def refuses_what_cannot_work(program, folder):
 
     long_settings = folder / "long.json"
     long_settings.write_text("{" + " " * (2 << 20) + "}")
-    for settings in (long_settings, Path("/dev/zero")):
+    refused(program, ["--settings", str(long_settings), "--data-dir", str(folder / "data")],
+            f"the settings file {long_settings} is larger than")
+    # A pipe that nobody writes to would hold the start for ever.
+    pipe = folder / "pipe.json"
+    os.mkfifo(pipe)
+    for settings in (pipe, Path("/dev/zero"), folder):
         refused(program, ["--settings", str(settings), "--data-dir", str(folder / "data")],
-                f"the settings file {settings} is larger than")
+                f"the settings file {settings} is not a regular file")
     bad_address = folder / "bad-address.json"
     bad_address.write_text('{"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"}')
     refused(program, ["--settings", str(bad_address), "--data-dir", str(folder / "data")],
