@@ -117,21 +117,32 @@ void Engine::reset() {
 
 void Engine::run(const std::function<void()>& betweenFrames) {
     using SteadyClock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto secondsUntil = [](SteadyClock::time_point then) {
+        return std::chrono::duration<double>(then - SteadyClock::now()).count();
+    };
     auto frameStart = SteadyClock::now();
-    const auto sinceFrameStart = [&] { return std::chrono::duration<double>(SteadyClock::now() - frameStart).count(); };
+    auto lastDrawn = frameStart - period;
     while (!director().ended()) {
-        const double elapsed = sinceFrameStart();
-        frameStart = SteadyClock::now();
-        step(std::min(elapsed, kLongestStep));
+        const auto now = SteadyClock::now();
+        step(std::min(std::chrono::duration<double>(now - frameStart).count(), kLongestStep));
+        frameStart = now;
         if (betweenFrames)
             betweenFrames();
-        if (director().needsRedraw())
+        if (director().needsRedraw()) {
             draw();
-        // With vsync the frame's time is used up already; without it, or with nothing to draw, sleep it off.
-        constexpr double kSlack = 0.002;
-        do
-            parts_->window.pumpEvents(kFrameSeconds - sinceFrameStart());
-        while (sinceFrameStart() < kFrameSeconds - kSlack && !director().needsRedraw());
+            lastDrawn = frameStart;
+        }
+        // Events are taken as they come. One that changes the picture brings the next frame forward, at once after a
+        // still spell, yet drawn frames stay a period apart however fast the pointer reports.
+        for (auto due = frameStart + period; !director().ended();) {
+            if (director().needsRedraw())
+                due = std::min(due, lastDrawn + period);
+            const double left = secondsUntil(due);
+            if (left <= 0)
+                break;
+            parts_->window.pumpEvents(left);
+        }
     }
 }
 

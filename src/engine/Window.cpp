@@ -76,6 +76,7 @@ void Window::openWindow(const EngineOptions& options) {
     if (!window_)
         return;
     SDL_SetWindowMinimumSize(window_.get(), 640, 360);
+    wait_ = WindowWait(window_.get());
     // SDL tries the GPU's drivers first and its software renderer last.
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                     [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
@@ -114,13 +115,19 @@ Vec2 Window::toWorld(int x, int y) const {
 }
 
 void Window::pumpEvents(double seconds) {
-    SDL_Event event;
-    const int milliseconds = static_cast<int>(std::max(0.0, seconds) * 1000);
-    SDL_Delay(milliseconds);
-    // Waiting on the window's connection costs more than the frame itself when the screen is still: a plain sleep,
-    // and then what came meanwhile, keeps a touch within a frame all the same.
-    while (window_ && SDL_PollEvent(&event))
+    if (!takeEvents() && wait_.wait(seconds))
+        takeEvents();
+}
+
+bool Window::takeEvents() {
+    if (!window_)
+        return false;
+    // One look at the display for all that is queued, not one for each event as SDL_PollEvent takes.
+    SDL_PumpEvents();
+    bool any = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; any = true)
         handle(event);
+    return any;
 }
 
 void Window::handle(const SDL_Event& event) {

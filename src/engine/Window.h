@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/WindowWait.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -20,7 +21,7 @@ public:
     [[nodiscard]] Size pixelSize() const;
     void setIcon(const Image& icon);
 
-    /// Waits `seconds`, then hands the events that came to the input and the director.
+    /// Hands the events that came to the input and the director, waiting at most `seconds` for the first.
     void pumpEvents(double seconds);
 
     void setClipboard(std::string_view text);
@@ -28,6 +29,8 @@ public:
 
 private:
     void openWindow(const EngineOptions& options);
+    /// False when there was none.
+    bool takeEvents();
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void handleKey(const SDL_Event& event);
@@ -35,6 +38,7 @@ private:
 
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
+    WindowWait wait_;
     std::string headlessClipboard_;
     Vec2 pointer_;
     bool foreground_ = true;
