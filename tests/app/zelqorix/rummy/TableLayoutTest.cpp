@@ -198,6 +198,16 @@ std::string describe(const Rect& box) {
     return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
 }
 
+TEST(RummyTableLayout, AFigureLoweredUnderASeatEndsItsRiseThereWhateverTheRounding) {
+    // A height at which the lowered rise, summed in floats, ends a hair above the seat's foot.
+    const Size size{60, 30.3f};
+    const std::vector<Rect> seats{{0, 300.1f, 100, 50}};
+    const Vec2 start = lowerUnder({50, 250}, size, 100, seats);
+    EXPECT_NEAR(risePath(start, size, 100).top(), 300.1f, 0.01f);
+    EXPECT_EQ(lowerUnder(start, size, 100, seats), start);
+    EXPECT_EQ(lowerUnder({50, 500}, size, 100, seats), Vec2(50, 500)) << "a rise in the clear stays where it is";
+}
+
 TEST(RummyTableLayout, PayoutFiguresStayClearOfEverySeatAndEachOtherUntilTheyGo) {
     for (const Size shape : kShapes) {
         for (int winner = 0; winner < 5; ++winner) {

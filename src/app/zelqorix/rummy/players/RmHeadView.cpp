@@ -29,6 +29,25 @@ constexpr float kTopBarHeight = 92;
 
 } // namespace
 
+Rect risePath(Vec2 start, Size size, float rise) {
+    return {start.x - size.width / 2, start.y - size.height / 2, size.width, size.height + rise};
+}
+
+Vec2 lowerUnder(Vec2 start, Size size, float rise, const std::vector<Rect>& boxes) {
+    for (bool lowered = true; lowered;) {
+        lowered = false;
+        for (const Rect& box : boxes) {
+            // Only ever down: summed in floats, the rise may end a hair into the box that it was lowered under.
+            const float under = box.y - rise - size.height / 2;
+            if (under < start.y && risePath(start, size, rise).intersects(box)) {
+                start.y = under;
+                lowered = true;
+            }
+        }
+    }
+    return start;
+}
+
 void RmHeadView::onCreate() {
     get("Delar").setVisible(false);
     get("DelarSelf").setVisible(false);
@@ -148,30 +167,18 @@ void RmHeadView::AnimationScore(Amount amount) {
     const Size size = label.worldBox().size();
     const Size screen = director().visibleSize();
     const float ceiling = screen.height - kTopBarHeight - kFloatRise - size.height / 2;
-    // All that the label passes over from its start to the end of its rise.
-    const auto path = [&size](Vec2 start) {
-        return Rect{start.x - size.width / 2, start.y - size.height / 2, size.width, size.height + kFloatRise};
-    };
     const std::vector<Rect> others = neighbours();
     const auto blocked = [&others](const Rect& path) {
         return std::ranges::any_of(others, [&path](const Rect& other) { return path.intersects(other); });
     };
 
     Vec2 start{head.center().x, head.top() + kFloatGap + size.height / 2};
-    if (start.y > ceiling || blocked(path(start))) {
+    if (start.y > ceiling || blocked(risePath(start, size, kFloatRise))) {
         const float x = head.center().x < screen.width / 2
                             ? std::max(head.right(), plate.right()) + kFloatGap + size.width / 2
                             : std::min(head.x, plate.x) - kFloatGap - size.width / 2;
-        start = {x, std::min(head.center().y - kFloatRise, ceiling)};
         // A seat that stands in the way ends the rise just under it.
-        for (bool lowered = true; lowered;) {
-            lowered = false;
-            for (const Rect& other : others)
-                if (path(start).intersects(other)) {
-                    start.y = other.y - kFloatRise - size.height / 2;
-                    lowered = true;
-                }
-        }
+        start = lowerUnder({x, std::min(head.center().y - kFloatRise, ceiling)}, size, kFloatRise, others);
     }
     label.setPosition(container.toLocal(start));
 }

@@ -7,6 +7,11 @@ namespace zq::rummy {
 
 enum class HeadAnimation;
 
+/// All that a figure of `size` centred at `start` passes over as it rises by `rise`.
+[[nodiscard]] Rect risePath(Vec2 start, Size size, float rise);
+/// `start`, lowered as little as it takes for that rise to end under each of `boxes` that stands in its way.
+[[nodiscard]] Vec2 lowerUnder(Vec2 start, Size size, float rise, const std::vector<Rect>& boxes);
+
 /// A seat's avatar with everything that shows on it. Its position is the centre of the avatar.
 class RmHeadView : public baseLayer {
 public:
