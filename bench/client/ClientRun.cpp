@@ -1,5 +1,5 @@
 // The client as the program runs it, with a report of how far it has come.
-// Usage: client_run DATA_DIR login|lobby|table|teenpatti
+// Usage: client_run DATA_DIR login|lobby|table|teenpatti [WIDTHxHEIGHT]
 #include "app/boot/Client.h"
 #include "app/global/GameConstant.h"
 #include "app/global/GameGlobal.h"
@@ -14,10 +14,13 @@
 
 int main(int argc, char** argv) {
     using namespace zq;
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 1;
     const std::string_view goal = argv[2];
-    Engine engine({.writablePath = argv[1]});
+    int width = static_cast<int>(kDesignSize.width), height = static_cast<int>(kDesignSize.height);
+    if (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2)
+        return 1;
+    Engine engine({.writablePath = argv[1], .frameSize = {static_cast<float>(width), static_cast<float>(height)}});
     const Client client("{}");
 
     teenpatti::samples::Croupier croupier(g_gameConstant::GAME_PLAY_RULE_ZQX_TF);

@@ -25,6 +25,8 @@ constexpr int kRuns = 5;
 constexpr int kChips = 150;
 constexpr int kFramesPerBet = 60;
 constexpr int kBets = 3;
+/// A frame longer than this misses a 60 Hz screen's refresh.
+constexpr double kFrameBudget = 1000.0 / 60;
 
 double millisecondsOf(const std::function<void()>& work) {
     const std::clock_t start = std::clock();
@@ -48,6 +50,8 @@ void takeIn(const MsgObj& frame) {
 
 struct Times {
     std::vector<double> logic, whole, bare, cheapest;
+    /// When false, only the whole frame is timed: the cases of other sizes and moments give just that.
+    bool detailed = true;
 
     /// `messages` takes in what arrives before the frame of that number.
     void measure(double seconds, const std::function<void(int)>& messages = {}) {
@@ -63,6 +67,8 @@ struct Times {
             double drawn = 0;
             const DrawCalls calls = recordDrawCalls([&] { drawn = millisecondsOf([] { engine().draw(); }); });
             whole.push_back(update + drawn);
+            if (!detailed)
+                continue;
             logic.push_back(update +
                             millisecondsOf([] { DrawList(*director().stagedScene(), {}, Rect::of(kDesignSize)); }));
             bare.push_back(millisecondsOf(calls.bare));
@@ -81,6 +87,14 @@ struct Times {
                    frame / mean(bare), frame / mean(cheapest));
         fmt::print("  {:<42}{:>12.2f} ms\n\n", "whole frame, p99", whole[whole.size() * 99 / 100]);
     }
+
+    /// One line: the mean, the p99 and the share of frames that miss the refresh.
+    void printRow(std::string_view name) {
+        std::ranges::sort(whole);
+        const auto late = std::ranges::count_if(whole, [](double time) { return time > kFrameBudget; });
+        fmt::print("  {:<40}{:>6} {:>9.2f} {:>9.2f} {:>10.1f} %\n", name, whole.size(), mean(whole),
+                   whole[whole.size() * 99 / 100], 100.0 * late / whole.size());
+    }
 };
 
 void dealRummy(Times& times) {
@@ -92,8 +106,9 @@ void dealRummy(Times& times) {
     times.measure(3);
 }
 
-void betTeenPatti(Times& times) {
-    AppDriver app;
+/// A table of five whose pot holds 150 chips; then three bets arrive, or the pot goes to its winner.
+void fullPot(Times& times, Size size, bool payout) {
+    AppDriver app("{}", {.frameSize = size});
     teenpatti::samples::Croupier table(g_gameConstant::GAME_PLAY_RULE_ZQX_TF);
     app.scene();
     receive(table.joinAnswer());
@@ -116,6 +131,15 @@ void betTeenPatti(Times& times) {
     app.advance(3);
     engine().draw();
 
+    if (payout) {
+        const MsgObj settle = onTheWire(table.settle({1}));
+        // As long as a recorded round gives its win.
+        constexpr double kPayoutSeconds = 3.8;
+        return times.measure(kPayoutSeconds, [&](int frame) {
+            if (frame == 0)
+                takeIn(settle);
+        });
+    }
     std::vector<std::pair<MsgObj, MsgObj>> arriving;
     for (int bet = 0; bet < kBets; ++bet)
         arriving.push_back(nextBet());
@@ -128,6 +152,10 @@ void betTeenPatti(Times& times) {
     });
 }
 
+void betTeenPatti(Times& times, Size size = kDesignSize) {
+    fullPot(times, size, false);
+}
+
 void report(std::string_view name, void (*play)(Times&)) {
     Times times;
     for (int run = 0; run < kRuns; ++run)
@@ -135,10 +163,113 @@ void report(std::string_view name, void (*play)(Times&)) {
     times.print(name);
 }
 
+/// A table of five that has just sat down, its countdown running.
+teenpatti::samples::Croupier sitDown(AppDriver& app) {
+    teenpatti::samples::Croupier table(g_gameConstant::GAME_PLAY_RULE_ZQX_TF);
+    app.scene();
+    receive(table.joinAnswer());
+    receive(table.countdown(3400));
+    app.advance(1);
+    engine().draw();
+    return table;
+}
+
+/// The cards fly to five seats and the boots to the pot.
+void dealTeenPatti(Times& times, Size size) {
+    AppDriver app("{}", {.frameSize = size});
+    teenpatti::samples::Croupier table = sitDown(app);
+    const MsgObj deal = onTheWire(table.deal());
+    std::vector<MsgObj> boots;
+    for (int seat = 1; seat <= 5; ++seat)
+        boots.push_back(onTheWire(table.boot(seat)));
+    // As in a recorded round: the boots come a moment after the deal.
+    constexpr int kBootsFrame = 21;
+    times.measure(3, [&](int frame) {
+        if (frame == 0)
+            takeIn(deal);
+        if (frame == kBootsFrame)
+            std::ranges::for_each(boots, takeIn);
+    });
+}
+
+/// The pot of 150 chips goes to its winner.
+void payTeenPatti(Times& times, Size size) {
+    fullPot(times, size, true);
+}
+
+/// The recorded round from its moment `from` (from the countdown when empty) to its end, each message in the frame that
+/// it comes in.
+void playRecordedRound(Times& times, Size size, std::string_view from) {
+    AppDriver app("{}", {.frameSize = size});
+    constexpr int kRule = g_gameConstant::GAME_PLAY_RULE_ZQX_TF;
+    app.scene();
+    receive(teenpatti::samples::Croupier(kRule).joinAnswer());
+    app.advance(1);
+    const std::vector<teenpatti::samples::Moment> round = teenpatti::samples::recordedRound(kRule);
+    auto moment = round.begin();
+    for (; !from.empty() && moment->name != from; ++moment) {
+        receive(moment->message);
+        app.advance(moment->pause);
+    }
+    engine().draw();
+    std::vector<std::pair<int, MsgObj>> arriving;
+    double at = 0;
+    for (; moment != round.end(); ++moment) {
+        arriving.emplace_back(static_cast<int>(at / Driver::kFrame), onTheWire(moment->message));
+        at += moment->pause;
+    }
+    std::size_t next = 0;
+    times.measure(at, [&](int frame) {
+        for (; next < arriving.size() && arriving[next].first <= frame; ++next)
+            takeIn(arriving[next].second);
+    });
+}
+
+void playTeenPattiRound(Times& times, Size size) {
+    playRecordedRound(times, size, {});
+}
+
+void playWinPhase(Times& times, Size size) {
+    playRecordedRound(times, size, "win");
+}
+
+struct Case {
+    std::string_view name;
+    void (*play)(Times&, Size);
+    Size size;
+    int runs = kRuns;
+};
+
+void reportRows(std::initializer_list<Case> cases) {
+    fmt::print("Teen Patti at other sizes and moments, each frame as drawn\n");
+    fmt::print("  {:<40}{:>6} {:>9} {:>9} {:>12}\n", "", "frames", "mean ms", "p99 ms", "over 16.7 ms");
+    for (const Case& each : cases) {
+        Times times{.detailed = false};
+        for (int run = 0; run < each.runs; ++run)
+            each.play(times, each.size);
+        times.printRow(fmt::format("{}, {}x{}", each.name, each.size.width, each.size.height));
+    }
+}
+
 } // namespace
 } // namespace zq
 
 int main() {
     zq::report("Rummy table during the deal", zq::dealRummy);
-    zq::report("Teen Patti table with 150 chips, bets arriving", zq::betTeenPatti);
+    zq::report("Teen Patti table with 150 chips, bets arriving", [](zq::Times& times) { zq::betTeenPatti(times); });
+    using zq::Size;
+    constexpr Size kHd{1920, 1080}, kWide{2340, 1080};
+    // A round is long enough to be timed once.
+    zq::reportRows({
+        {"150 chips, bets arriving", zq::betTeenPatti, kHd},
+        {"150 chips, bets arriving", zq::betTeenPatti, kWide},
+        {"deal to five seats", zq::dealTeenPatti, zq::kDesignSize},
+        {"deal to five seats", zq::dealTeenPatti, kHd},
+        {"payout of a 150-chip pot", zq::payTeenPatti, zq::kDesignSize},
+        {"payout of a 150-chip pot", zq::payTeenPatti, kHd},
+        {"recorded round", zq::playTeenPattiRound, zq::kDesignSize, 1},
+        {"recorded round", zq::playTeenPattiRound, kHd, 1},
+        {"recorded round, its win phase", zq::playWinPhase, zq::kDesignSize},
+        {"recorded round, its win phase", zq::playWinPhase, kHd},
+    });
 }

@@ -1,6 +1,7 @@
 """Measures whole processes in a real window: the start, the idle lobby and the memory at a table.
 
-Usage: processes.py BUILD_FOLDER
+Usage: processes.py BUILD_FOLDER, or processes.py BUILD_FOLDER sizes for the Rummy table at other window sizes, on a
+screen that holds them.
 """
 import os
 import re
@@ -16,6 +17,9 @@ BUILD = Path(sys.argv[1])
 STARTS = 21
 # Two rounds of the lobby's animation.
 IDLE_SECONDS = 24
+# A screen is at rest a few seconds after it shows, once what opens it has played.
+SETTLING_SECONDS = 4
+RESTING_SECONDS = 20
 
 
 @contextmanager
@@ -44,6 +48,22 @@ def cpu_seconds(proc):
 def row(name, value, unit, remark=""):
     print(f"{name:<44}{value:>12.2f} {unit}{remark}")
 
+
+def resting_load(*command):
+    """The share of a core that a screen costs at rest, in percent."""
+    with showing(*command) as (proc, _):
+        time.sleep(SETTLING_SECONDS)
+        before = cpu_seconds(proc)
+        time.sleep(RESTING_SECONDS)
+        return (cpu_seconds(proc) - before) * 100 / RESTING_SECONDS
+
+
+if sys.argv[2:] == ["sizes"]:
+    with tempfile.TemporaryDirectory() as data:
+        for size in "1024x576", "1920x1080":
+            row(f"Rummy table at rest, {size}", resting_load(BUILD / "client_run", data, "table", size),
+                "% of a core")
+    sys.exit()
 
 with tempfile.TemporaryDirectory() as data:
     client = (BUILD / "client_run", data)
