@@ -1,4 +1,5 @@
-"""Plays the real program in a real window, from its start through a Rummy discard to its exit.
+"""Plays the real program in a real window, from its start through a Rummy discard to its exit, and sees which renderer
+it draws on.
 
 Usage: test_window.py ZELQORIX. Each step waits for what a player would wait for: a colour at a place on the screen.
 """
@@ -71,6 +72,16 @@ def play(screen):
     screen.press("the confirmation of the exit", 700, 470)
 
 
+def renderer_named(output, patience=0):
+    """The client's line that says which renderer it draws on; empty when it has said none."""
+    deadline = time.monotonic() + patience
+    while True:
+        lines = [line for line in output.read_text().splitlines() if line.startswith("drawing on")]
+        if lines or time.monotonic() > deadline:
+            return lines[0] if lines else ""
+        time.sleep(0.2)
+
+
 def started(stack, *command, **options):
     process = stack.enter_context(subprocess.Popen(command, text=True, **options))
     stack.callback(process.terminate)
@@ -81,10 +92,23 @@ with ExitStack() as stack:
     folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
     server = started(stack, "Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder,
                      stdout=subprocess.PIPE)
-    environment = {**os.environ, "DISPLAY": f":{server.stdout.readline().strip()}", "SDL_AUDIODRIVER": "dummy"}
-    client = started(stack, sys.argv[1], "--data-dir", folder / "data", env=environment,
-                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    environment = {key: value for key, value in os.environ.items() if key != "SDL_RENDER_DRIVER"}
+    environment |= {"DISPLAY": f":{server.stdout.readline().strip()}", "SDL_AUDIODRIVER": "dummy"}
+    output = folder / "output.txt"
+    with output.open("w") as sink:
+        client = started(stack, sys.argv[1], "--data-dir", folder / "data", env=environment, stdout=sink,
+                         stderr=subprocess.PIPE)
     play(Screen(folder / "Xvfb_screen0", environment))
     log = client.communicate(timeout=PATIENCE_SECONDS)[1]
     if client.returncode != 0 or "error:" in log:
         sys.exit(f"{log}exit status {client.returncode}")
+    # Xvfb has no GPU: OpenGL there would draw every frame whole on the processor.
+    if not renderer_named(output).startswith("drawing on SDL's software renderer"):
+        sys.exit(f"the client chose badly: {renderer_named(output)!r}")
+
+    named = folder / "named.txt"
+    with named.open("w") as sink:
+        started(stack, sys.argv[1], "--data-dir", folder / "data", env={**environment, "SDL_RENDER_DRIVER": "opengl"},
+                stdout=sink, stderr=subprocess.DEVNULL)
+    if not renderer_named(named, PATIENCE_SECONDS).startswith("drawing on SDL's opengl renderer"):
+        sys.exit(f"the renderer named in SDL_RENDER_DRIVER did not win: {renderer_named(named)!r}")

@@ -1,11 +1,15 @@
 #include "engine/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sdl.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -45,7 +49,56 @@ void startVideo() {
         throw std::runtime_error("there is no display to open a window on");
 }
 
+constexpr Uint32 kRendererFlags = SDL_RENDERER_PRESENTVSYNC;
+
+int driverIndex(std::string_view name) {
+    SDL_RendererInfo info{};
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == name)
+            return index;
+    return -1;
+}
+
+std::string_view nameOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+/// What the OpenGL renderer string says of the context of an OpenGL renderer; empty for any other renderer.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    if (!nameOf(renderer).starts_with("opengl"))
+        return {};
+    // The string is the current context's. Binding a texture makes the renderer's own context current, whatever
+    // SDL did meanwhile.
+    const TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (!texture || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0)
+        return {};
+    // GL_RENDERER, which OpenGL and OpenGL ES share; the header that names it would bring all of OpenGL.
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    std::string name = text ? reinterpret_cast<const char*>(text) : "";
+    SDL_GL_UnbindTexture(texture.get());
+    return name;
+}
+
 } // namespace
+
+bool drawsOnProcessor(std::string_view glRenderer) {
+    // Mesa's (also under a Vulkan-on-OpenGL layer), Google's, Apple's, Microsoft's, and old Mesa's X11 and swrast.
+    static constexpr std::array kRasterisers{
+        "llvmpipe",          "softpipe",    "swiftshader",         "software rasterizer",
+        "software renderer", "gdi generic", "basic render driver", "swrast",
+        "mesa x11"};
+    std::string lower(glRenderer);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(kRasterisers, [&](std::string_view name) { return lower.find(name) != lower.npos; });
+}
+
+bool prefersSoftware(std::string_view named, std::string_view glRenderer) {
+    return named.empty() && drawsOnProcessor(glRenderer);
+}
 
 Window::Window(const EngineOptions& options) {
     if (!options.headless) {
@@ -77,9 +130,23 @@ void Window::openWindow(const EngineOptions& options) {
         return;
     SDL_SetWindowMinimumSize(window_.get(), 640, 360);
     wait_ = WindowWait(window_.get());
-    // SDL tries the GPU's drivers first and its software renderer last.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                    [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+    // SDL tries the GPU's drivers first and its software renderer last, or the one that the player names first.
+    SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string gl = made ? glRendererOf(made) : "";
+    std::string why = gl.empty() ? "" : fmt::format(", on {}", gl);
+    if (prefersSoftware(named ? named : "", gl)) {
+        // Its context goes with it; the software renderer then draws on the window's own surface.
+        SDL_DestroyRenderer(made);
+        made = SDL_CreateRenderer(window_.get(), driverIndex("software"), kRendererFlags);
+        if (made)
+            why = fmt::format(", as OpenGL would run on {}", gl);
+        else
+            made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
+    }
+    if (made)
+        logInfo("drawing on SDL's {} renderer{}", nameOf(made), why);
+    renderer_.reset(made, [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
 }
 
 Size Window::pixelSize() const {

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/WindowWait.h"
 
+#include <string_view>
+
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -10,6 +12,14 @@ union SDL_Event;
 namespace zq {
 
 class Image;
+
+/// Whether an OpenGL renderer string names a rasteriser that draws on the processor, as a machine without a GPU has.
+[[nodiscard]] bool drawsOnProcessor(std::string_view glRenderer);
+
+/// Whether to put SDL's software renderer in place of the OpenGL one that SDL made by itself, which runs on
+/// `glRenderer` (empty for a renderer of another kind). `named` is the renderer that the player named, if any: it wins.
+/// A software rasteriser draws every frame whole, on many threads, where the software renderer draws only what changed.
+[[nodiscard]] bool prefersSoftware(std::string_view named, std::string_view glRenderer);
 
 /// The desktop window and its events, or, headless, a picture in memory. Private to the engine.
 class Window {
