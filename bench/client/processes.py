@@ -1,4 +1,5 @@
-"""Measures whole processes in a real window: the start, the idle lobby and the memory at a table.
+"""Measures whole processes in a real window: the start, the idle lobby, the memory at a table, and the screens at rest
+on the renderer that the client picks by itself beside SDL's software renderer.
 
 Usage: processes.py BUILD_FOLDER, or processes.py BUILD_FOLDER sizes for the Rummy table at other window sizes, on a
 screen that holds them.
@@ -20,18 +21,43 @@ IDLE_SECONDS = 24
 # A screen is at rest a few seconds after it shows, once what opens it has played.
 SETTLING_SECONDS = 4
 RESTING_SECONDS = 20
+SOFTWARE = "software"
+
+
+def told(renderer):
+    """The environment that tells SDL which renderer to make; with None, the client picks its own."""
+    environment = {key: value for key, value in os.environ.items() if key != "SDL_RENDER_DRIVER"}
+    return {**environment, "SDL_RENDER_DRIVER": renderer} if renderer else environment
 
 
 @contextmanager
-def showing(*command):
-    """Runs a program until it says that its first picture is up; gives its /proc folder and the seconds that took."""
+def showing(*command, renderer=SOFTWARE):
+    """Runs a program until it says that its first picture is up; gives its /proc folder and the seconds that took.
+
+    `renderer` is the one that the program is told to use; with None, it picks its own.
+    """
     began = time.perf_counter()
     with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                          env={**os.environ, "SDL_RENDER_DRIVER": "software"}) as process:
+                          env=told(renderer)) as process:
         try:
             if "shown\n" not in process.stdout:
                 sys.exit(f"{command[0]} showed nothing")
             yield Path(f"/proc/{process.pid}"), time.perf_counter() - began
+        finally:
+            process.kill()
+
+
+def picked_renderer(client):
+    """What the client says of the renderer that it draws on, when it picks one itself."""
+    with subprocess.Popen(client + ("login",), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          env=told(None)) as process:
+        try:
+            for line in process.stdout:
+                if line.startswith("drawing on"):
+                    return line.strip()
+                if line == "shown\n":
+                    break
+            return "(it does not say)"
         finally:
             process.kill()
 
@@ -49,9 +75,9 @@ def row(name, value, unit, remark=""):
     print(f"{name:<44}{value:>12.2f} {unit}{remark}")
 
 
-def resting_load(*command):
+def resting_load(*command, renderer=SOFTWARE):
     """The share of a core that a screen costs at rest, in percent."""
-    with showing(*command) as (proc, _):
+    with showing(*command, renderer=renderer) as (proc, _):
         time.sleep(SETTLING_SECONDS)
         before = cpu_seconds(proc)
         time.sleep(RESTING_SECONDS)
@@ -84,3 +110,9 @@ with tempfile.TemporaryDirectory() as data:
             time.sleep(8)
             peak = int(re.search(r"VmHWM:\s*(\d+)", (proc / "status").read_text())[1]) / 1000
             row(f"peak memory at a {table} table", peak, "MB")
+
+    print(f"the client's own choice: {picked_renderer(client)}")
+    print(f"{'at rest, % of a core':<44}{'own choice':>12}{SOFTWARE:>12}")
+    for goal, screen in ("login", "login"), ("lobby", "lobby"), ("table", "Rummy table"):
+        own, software = resting_load(*client, goal, renderer=None), resting_load(*client, goal)
+        print(f"  {screen:<42}{own:>12.2f}{software:>12.2f}{own / software:>8.2f}x the software renderer")
