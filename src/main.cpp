@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -135,7 +136,9 @@ int main(int argc, char** argv) {
     try {
         return zq::runClient(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "zelqorix: {}\n", error.what());
+        // Written as far as it goes: fmt::print would throw at an output that nobody reads, and end in an abort.
+        const std::string line = fmt::format("zelqorix: {}\n", error.what());
+        std::fwrite(line.data(), 1, line.size(), stderr);
         return 1;
     }
 }

@@ -130,11 +130,24 @@ def ends_on_signals(program, folder, environment):
             check(f"{what}: store", stored.get("package_version") == "1", f"{stored}")
 
 
-def outlives_its_output(program, folder, environment):
-    """As `zelqorix 2>&1 | head -c 60` does once head has what it wants."""
-    data = folder / "data-piped"
+def unread_output():
+    """The end of a pipe whose reader has gone."""
     unread, output = os.pipe()
     os.close(unread)
+    return output
+
+
+def outlives_its_output(program, folder, environment):
+    """As `zelqorix 2>&1 | head -c 60` does once head has what it wants."""
+    # A start that cannot work still ends with its status when the line that says why cannot be written.
+    output = unread_output()
+    run = subprocess.run([program, "--settings", str(folder / "absent.json"), "--data-dir", str(folder / "data")],
+                         env=environment, stdout=output, stderr=output, timeout=PATIENCE_SECONDS)
+    os.close(output)
+    check("a refused start with a closed output", run.returncode == 1, f"status {run.returncode}")
+
+    data = folder / "data-piped"
+    output = unread_output()
     client = subprocess.Popen([program, "--data-dir", str(data)], env=environment, stdout=output, stderr=output)
     os.close(output)
     deadline = time.monotonic() + PATIENCE_SECONDS
