@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/SizedCopies.h"
 #include "engine/gfx/TurnedCopies.h"
 
 #include <algorithm>
@@ -76,7 +77,10 @@ bool holds(const Rect& outer, const Rect& inner) {
 } // namespace
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
-    : sdl_(std::move(renderer)), software_(isSoftware(sdl_.get())), turned_(std::make_unique<TurnedCopies>(sdl_)) {}
+    : sdl_(std::move(renderer)),
+      software_(isSoftware(sdl_.get())),
+      turned_(std::make_unique<TurnedCopies>(sdl_)),
+      sized_(std::make_unique<SizedCopies>(sdl_)) {}
 
 Renderer::~Renderer() = default;
 
@@ -94,7 +98,12 @@ void Renderer::clear(Color color) {
 
 void Renderer::present() {
     SDL_RenderPresent(sdl_.get());
+    endFrame();
+}
+
+void Renderer::endFrame() {
     turned_->endFrame();
+    sized_->endFrame();
 }
 
 bool Renderer::Call::drawsAs(const Call& other) const {
@@ -138,13 +147,13 @@ void Renderer::record(Call call) {
     const bool flipped = call.flipX != (m.a < 0) || m.d > 0;
     const SDL_Rect place = snapped(m.apply(call.target));
     const SDL_Rect source = snapped(call.frame.area);
-    // A plain copy at another size is scaled after the clip has cut it, which may move its pixels, unless it comes
-    // from a copy at that size; the rest is drawn whole first, or pixel by pixel.
-    const bool fromShrunkCopy = software_ && call.frame && call.frame.area == Rect::of(call.frame.texture->size()) &&
-                                call.frame.texture->hasShrunkCopy(place.w, place.h);
+    // A plain copy at another size is scaled after the clip has cut it, which moves its pixels, unless it comes from a
+    // copy at that size; the rest is drawn whole first, or pixel by pixel.
+    const bool sameSize = place.w == source.w && place.h == source.h;
+    const bool fromSizedCopy = call.kind == Call::Kind::Picture && upright && !flipped && !sameSize && call.frame &&
+                               sizedCopy(call.frame, source, place.w, place.h);
     call.cutSafe = call.kind == Call::Kind::Fill ||
-                   (call.kind == Call::Kind::Picture &&
-                    (!upright || flipped || (place.w == source.w && place.h == source.h) || fromShrunkCopy));
+                   (call.kind == Call::Kind::Picture && (!upright || flipped || sameSize || fromSizedCopy));
     calls_.push_back(std::move(call));
 }
 
@@ -278,7 +287,7 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
         SDL_RenderFlush(sdl_.get());
         if (SDL_Window* window = SDL_RenderGetWindow(sdl_.get()))
             SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
-        turned_->endFrame();
+        endFrame();
     }
     drawn_ = std::move(calls_);
     drawnScreen_ = screen;
@@ -354,18 +363,24 @@ void Renderer::tint(SDL_Texture* texture, const Canvas& canvas, const Frame& fra
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* Renderer::shrunk(const Canvas& canvas, const Frame& frame, int width, int height) {
-    const Size whole = frame.texture->size();
-    const bool smaller = width > 0 && height > 0 && width <= whole.width && height <= whole.height &&
-                         (width < whole.width || height < whole.height);
-    SDL_Texture* copy =
-        software_ && smaller && frame.area == Rect::of(whole) ? frame.texture->shrunkTo(sdl_, width, height) : nullptr;
-    if (!copy)
+SDL_Texture* Renderer::sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height) {
+    if (!software_ || width <= 0 || height <= 0)
         return nullptr;
-    // Making the copy may have moved the clip.
-    clip_.reset();
-    setClip(canvas.clip);
-    tint(copy, canvas, frame);
+    const auto [copy, drew] = sized_->find(frame.texture, source, width, height);
+    // Making the copy has moved the clip and the tint of the picture.
+    if (drew)
+        clip_.reset();
+    return copy;
+}
+
+SDL_Texture* Renderer::sized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, int width, int height) {
+    SDL_Texture* copy = sizedCopy(frame, source, width, height);
+    if (!clip_) {
+        setClip(canvas.clip);
+        tint(frame.texture->uploadTo(sdl_), canvas, frame);
+    }
+    if (copy)
+        tint(copy, canvas, frame);
     return copy;
 }
 
@@ -420,9 +435,11 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
     if (m.b == 0 && m.c == 0) {
         const SDL_Rect place = snapped(box);
         const int flip = (flipX != (m.a < 0) ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        const SDL_Rect shrunkArea{0, 0, place.w, place.h};
-        if (SDL_Texture* shrunk = flip == 0 ? renderer.shrunk(*this, frame, place.w, place.h) : nullptr)
-            SDL_RenderCopy(sdl, shrunk, &shrunkArea, &place);
+        const bool sameSize = place.w == source.w && place.h == source.h;
+        const SDL_Rect sizedArea{0, 0, place.w, place.h};
+        if (SDL_Texture* sized =
+                flip == 0 && !sameSize ? renderer.sized(*this, frame, source, place.w, place.h) : nullptr)
+            SDL_RenderCopy(sdl, sized, &sizedArea, &place);
         else if (flip == 0)
             SDL_RenderCopy(sdl, texture, &source, &place);
         else

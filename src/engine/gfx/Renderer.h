@@ -10,6 +10,7 @@ struct SDL_Rect;
 
 namespace zq {
 
+class SizedCopies;
 class TurnedCopies;
 
 /// Puts what a `Canvas` describes on SDL's renderer, with or without a GPU.
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] const Rect& lastChange() const { return lastChange_; }
     [[nodiscard]] const TurnedCopies& turnedCopies() const { return *turned_; }
     [[nodiscard]] std::size_t turnedCopyCount() const;
+    [[nodiscard]] const SizedCopies& sizedCopies() const { return *sized_; }
     /// Whether turned sprites may come from turned copies; with false, each is turned as it is drawn.
     void useTurnedCopies(bool use) { useTurned_ = use; }
 
@@ -76,9 +78,13 @@ private:
 
     /// Sets the clip and the tint; null when there is nothing to draw.
     SDL_Texture* prepare(const Canvas& canvas, const Frame& frame);
-    /// On the software renderer, a whole picture drawn smaller than it is comes from a copy at that size: shrinking
-    /// it at every frame would cost more than all else that the frame draws.
-    SDL_Texture* shrunk(const Canvas& canvas, const Frame& frame, int width, int height);
+    /// On the software renderer, an upright sprite drawn at another size than its pixels' comes from a copy at that
+    /// size once it holds its size: scaling it at every frame would cost more than all else that the frame draws, and
+    /// only the copy may be cut by the areas of a frame drawn in part.
+    SDL_Texture* sized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, int width, int height);
+    /// The copy alone, made if it is due; null when there is none.
+    SDL_Texture* sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height);
+    void endFrame();
     /// On the software renderer, a turned sprite that has held still for a few frames comes from a copy turned once.
     /// False when there is none, and the sprite must be turned as it is drawn.
     bool drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
@@ -90,6 +96,7 @@ private:
     bool software_;
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
+    std::unique_ptr<SizedCopies> sized_;
     bool recording_ = false;
     std::vector<Call> calls_;
     /// The last frame on the screen; empty when the screen must be drawn whole.

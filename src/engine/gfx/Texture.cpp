@@ -55,34 +55,6 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
     return texture;
 }
 
-SDL_Texture* Texture::shrunkTo(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height) {
-    const std::pair size{width, height};
-    if (shrunk_ && shrunkSize_ == size)
-        return shrunk_.get();
-    if (std::exchange(askedSize_, size) != size)
-        return nullptr;
-    SDL_Texture* whole = uploadTo(renderer);
-    SDL_Renderer* sdl = renderer.get();
-    SDL_Texture* copy = whole ? SDL_CreateTexture(sdl, opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, width, height)
-                              : nullptr;
-    if (!copy)
-        return nullptr;
-    shrunk_.reset(copy, [renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
-    shrunkSize_ = size;
-
-    SDL_Texture* const target = SDL_GetRenderTarget(sdl);
-    SDL_SetRenderTarget(sdl, copy);
-    SDL_SetTextureColorMod(whole, 255, 255, 255);
-    SDL_SetTextureAlphaMod(whole, 255);
-    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
-    const SDL_Rect from{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)};
-    const SDL_Rect to{0, 0, width, height};
-    SDL_RenderCopy(sdl, whole, &from, &to);
-    SDL_SetRenderTarget(sdl, target);
-    return copy;
-}
-
 Frame Frame::of(Image image) {
     const Rect area = Rect::of(image.size());
     if (area.empty())

@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
-#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,12 +20,6 @@ public:
     [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] bool isOpaque() const { return opaque_; }
     [[nodiscard]] SDL_Texture* uploadTo(const std::shared_ptr<SDL_Renderer>& renderer);
-    /// The whole picture at a smaller size, for a renderer that would otherwise shrink it anew at every frame. Null
-    /// until it is asked for at one size twice running, so that a size that changes at every frame makes no copies.
-    [[nodiscard]] SDL_Texture* shrunkTo(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height);
-    [[nodiscard]] bool hasShrunkCopy(int width, int height) const {
-        return shrunk_ && shrunkSize_ == std::pair{width, height};
-    }
 
     /// How many exist; leak tests watch it.
     [[nodiscard]] static int liveCount();
@@ -36,9 +29,6 @@ private:
     bool opaque_;
     std::unique_ptr<Image> pending_;
     std::shared_ptr<SDL_Texture> uploaded_;
-    std::shared_ptr<SDL_Texture> shrunk_;
-    std::pair<int, int> shrunkSize_;
-    std::pair<int, int> askedSize_;
 };
 
 /// A whole texture or a part of one. An empty frame draws nothing.

@@ -16,13 +16,10 @@
 namespace zq {
 namespace {
 
-/// A window shape, and whether frames are drawn in part there yet: at any width but the design's every sprite is
-/// scaled, and a scaled sprite is not yet safe to cut, so each frame is drawn whole. Set it once scaled sprites are;
-/// the count of frames drawn in part says when.
+/// A window shape: at any width but the design's every sprite is scaled.
 struct WindowShape {
     std::string_view name;
     Size size;
-    bool drawsInPart;
 
     friend void PrintTo(const WindowShape& shape, std::ostream* out) { *out << shape.name; }
 };
@@ -106,14 +103,8 @@ struct ScreenPixels : testing::TestWithParam<WindowShape> {
         return std::nullopt;
     }
 
-    /// At least `fewest` frames were drawn in part, where frames are.
-    static void expectDrawnInPart(int inPart, int fewest) {
-        if (GetParam().drawsInPart) {
-            EXPECT_GE(inPart, fewest);
-        } else {
-            EXPECT_EQ(inPart, 0) << "frames are drawn in part at " << GetParam().name << " now: say so in its shape";
-        }
-    }
+    /// At least `fewest` frames were drawn in part.
+    static void expectDrawnInPart(int inPart, int fewest) { EXPECT_GE(inPart, fewest); }
 
     /// The same picture drawn whole, with every turned sprite turned as it is drawn and then from turned copies.
     void compareWithAndWithoutCopies() {
@@ -172,9 +163,8 @@ TEST_P(ScreenPixels, ABusyTeenPattiTableLooksTheSameThroughAHundredFramesInPartI
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenPixels,
-                         testing::Values(WindowShape{"1280x720", {1280, 720}, true},
-                                         WindowShape{"1920x1080", {1920, 1080}, false},
-                                         WindowShape{"2340x1080", {2340, 1080}, false}),
+                         testing::Values(WindowShape{"1280x720", {1280, 720}}, WindowShape{"1920x1080", {1920, 1080}},
+                                         WindowShape{"2340x1080", {2340, 1080}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

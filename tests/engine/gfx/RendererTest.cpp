@@ -1,6 +1,7 @@
 #include "engine/gfx/Renderer.h"
 #include "driver/Driver.h"
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/SizedCopies.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,15 @@ Image pattern(int width, int height) {
         for (int x = 0; x < width; ++x)
             image.at(x, y) = Color{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
                                    static_cast<std::uint8_t>((x ^ y) * 3)};
+    return image;
+}
+
+/// The pattern, with an alpha that runs through every value.
+Image seeThrough(int width, int height) {
+    Image image = pattern(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.at(x, y).a = static_cast<std::uint8_t>((x * 11 + y * 3) % 256);
     return image;
 }
 
@@ -123,6 +133,26 @@ INSTANTIATE_TEST_SUITE_P(Scales, ATurnedCard,
                              return name;
                          });
 
+TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
+    // Each copy takes about a fifth of the budget.
+    Frame large = Frame::of(pattern(100, 100));
+    const auto paint = [&] {
+        for (int size = 1; size <= 8; ++size)
+            view().draw(large, {0, 0, 1580.f + size, 1580.f + size});
+    };
+    for (int frame = 0; frame <= SizedCopies::kSteadyFrames; ++frame)
+        renderer.drawFrame(kBlack, paint);
+    EXPECT_GT(renderer.sizedCopies().count(), 0);
+    EXPECT_LE(renderer.sizedCopies().bytes(), SizedCopies::kBudget);
+
+    // The frame after the last that drew it lets go of it.
+    large = {};
+    renderer.drawFrame(kBlack, [] {});
+    renderer.drawFrame(kBlack, [&] { view().fill({0, 0, 10, 10}, kWhite); });
+    EXPECT_EQ(renderer.sizedCopies().count(), 0);
+    EXPECT_EQ(renderer.sizedCopies().bytes(), 0);
+}
+
 /// The density of the design view at a window shape.
 struct Shape {
     std::string_view name;
@@ -159,6 +189,30 @@ TEST_P(AtEachShape, ASpriteWhoseTintOrClipAloneChangesIsDrawnAgain) {
         const Rect changed = expectDrawnInPartAsWhole(paint(Change{what, tint, shown}), what);
         EXPECT_FALSE(changed.empty()) << what;
         EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height / 4) << what;
+    }
+}
+
+TEST_P(AtEachShape, ScaledSpritesAreDrawnInPartAndComeOutAsDrawnWhole) {
+    const Frame felt = Frame::of(pattern(kViewWidth, kViewHeight));
+    const Frame sheet = Frame::of(seeThrough(120, 100));
+    const Frame chip = Frame::of(seeThrough(24, 24));
+    const auto paint = [&](int frame) {
+        return [&, frame] {
+            view().draw(felt, {0, 0, kViewWidth, kViewHeight});
+            // Parts of a sheet, one tinted, that hold still.
+            view().draw(sheet.part({10, 20, 50, 30}), {20, 210, 50, 30});
+            view().tinted(Color{200, 180, 255}.withAlpha(150)).draw(sheet.part({0, 0, 40, 40}), {300, 30, 60, 60});
+            // A chip sliding along, and one that grows at every frame.
+            view().draw(chip, {40.f + 3 * frame, 60, 24, 24});
+            const float grown = 20.f + 2 * frame;
+            view().draw(chip, {250, 170, grown, grown});
+        };
+    };
+    for (int frame = 0; frame < 12 && !HasFailure(); ++frame) {
+        const Rect changed = expectDrawnInPartAsWhole(paint(frame), "frame " + std::to_string(frame));
+        if (frame >= SizedCopies::kSteadyFrames) {
+            EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height / 2) << "frame " << frame;
+        }
     }
 }
 

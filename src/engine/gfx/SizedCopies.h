@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/gfx/Sdl.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace zq {
+
+class Texture;
+
+/// Upright sprites drawn at a size other than their pixels', from copies made once at that size, for a renderer that
+/// would otherwise scale them anew at every frame. Such a renderer scales a clipped piece on its own, which moves its
+/// pixels, so only a sprite drawn from a copy may be cut by the areas of a frame drawn in part; the pixels of a copy
+/// are those that scaling the sprite gives. A copy is made for a picture, part and size asked for in two frames in a
+/// row, so that a sprite that changes its size at every frame makes none; copies of what no frame asks for any more go
+/// first when the budget is full, and a copy goes with its picture.
+class SizedCopies {
+public:
+    struct Found {
+        /// Null when there is none (yet).
+        SDL_Texture* texture = nullptr;
+        /// Making a copy has just drawn on the renderer, which moves its clip and the tint of the picture.
+        bool drew = false;
+    };
+
+    explicit SizedCopies(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
+
+    /// The copy of `part` of `texture` at `width` by `height`.
+    [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
+    /// Ends a drawn frame.
+    void endFrame();
+
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+    [[nodiscard]] std::size_t count() const;
+
+    /// Room for the copies: a table's sprites at the size that a large screen shows them, the felt among them.
+    static constexpr std::size_t kBudget = 48u << 20;
+    /// Frames in a row in which a sprite must be asked for at one size before it is copied.
+    static constexpr int kSteadyFrames = 2;
+
+private:
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
+
+    struct Entry {
+        std::weak_ptr<Texture> owner;
+        std::shared_ptr<SDL_Texture> texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+        int framesInRow = 0;
+    };
+
+    /// True when it drew on the renderer, whether or not that gave a copy.
+    bool make(Entry& entry, const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
+    /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
+    bool makeRoom(std::size_t wanted);
+
+    std::shared_ptr<SDL_Renderer> sdl_;
+    std::map<Key, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+} // namespace zq
