@@ -265,6 +265,7 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
         changed = {screen};
 
     lastChange_ = {};
+    turns_ = 0;
     std::vector<SDL_Rect> shown;
     for (const Rect& part : changed) {
         if (part == screen) {
@@ -275,11 +276,22 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
             SDL_SetRenderDrawColor(sdl_.get(), ground.r, ground.g, ground.b, ground.a);
             SDL_RenderFillRect(sdl_.get(), &shown.emplace_back(snapped(part)));
         }
-        for (const Call& call : calls_)
-            if (call.box.intersects(part))
-                call.replay(*this, part);
         lastChange_ = united(lastChange_, part);
     }
+    // The areas do not overlap, so each call may be drawn into all of its areas before the next: what it must make
+    // first, it makes once.
+    for (const Call& call : calls_) {
+        const auto touches = [&](const Rect& part) { return call.box.intersects(part); };
+        inSeveralAreas_ = std::ranges::count_if(changed, touches) > 1;
+        for (const Rect& part : changed)
+            if (touches(part))
+                call.replay(*this, part);
+        scratchHolds_ = Scratch::Empty;
+    }
+    inSeveralAreas_ = false;
+    lastTurns_ = turns_;
+    if (!std::exchange(scratchUsed_, false))
+        scratch_.reset();
 
     if (changed == std::vector{screen}) {
         present();
@@ -386,27 +398,88 @@ SDL_Texture* Renderer::sized(const Canvas& canvas, const Frame& frame, const SDL
 
 bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                           double degrees, bool flipX) {
-    if (!useTurned_)
-        return false;
     SDL_Texture* texture = frame.texture->uploadTo(sdl_);
-    const auto [copy, drew] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees,
-                                            flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    if (drew) {
+    const auto drawFrom = [&](SDL_Texture* copy, const SDL_Rect& area, const SDL_Rect& to) {
+        SDL_SetTextureColorMod(copy, canvas.tint.r, canvas.tint.g, canvas.tint.b);
+        SDL_SetTextureAlphaMod(copy, canvas.tint.a);
+        SDL_RenderCopy(sdl_.get(), copy, &area, &to);
+    };
+    const auto restore = [&] {
         clip_.reset();
         setClip(canvas.clip);
         tint(texture, canvas, frame);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    };
+    if (useTurned_) {
+        const auto [copy, drew] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees,
+                                                flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (drew) {
+            ++turns_;
+            restore();
+        }
+        if (copy && copy->texture) {
+            const SDL_Rect area = copy->area;
+            drawFrom(copy->texture, {0, 0, area.w, area.h}, {place.x + area.x, place.y + area.y, area.w, area.h});
+        }
+        if (copy)
+            return true;
     }
-    if (!copy)
+    if (!inSeveralAreas_)
         return false;
-    if (copy->texture) {
-        SDL_SetTextureColorMod(copy->texture, canvas.tint.r, canvas.tint.g, canvas.tint.b);
-        SDL_SetTextureAlphaMod(copy->texture, canvas.tint.a);
-        const SDL_Rect whole{0, 0, copy->area.w, copy->area.h};
-        const SDL_Rect to{place.x + copy->area.x, place.y + copy->area.y, copy->area.w, copy->area.h};
-        SDL_RenderCopy(sdl_.get(), copy->texture, &whole, &to);
+    if (scratchHolds_ == Scratch::Empty) {
+        scratchHolds_ = turnOnce(texture, source, place, degrees, flipX) ? Scratch::Turned : Scratch::Failed;
+        restore();
     }
+    if (scratchHolds_ != Scratch::Turned)
+        return false;
+    const SDL_Rect to = snapped(scratchPlace_);
+    drawFrom(scratch_.get(), {0, 0, to.w, to.h}, to);
     return true;
+}
+
+bool Renderer::turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place, double degrees,
+                        bool flipX) {
+    // As a turned copy is made: centred on a square that holds it at any angle, with room to spare.
+    constexpr int kMargin = 4;
+    const int side = static_cast<int>(std::ceil(std::hypot(place.w, place.h))) + 2 * kMargin;
+    SDL_Renderer* sdl = sdl_.get();
+    if (!scratch_ || scratchSide_ < side) {
+        scratch_.reset();
+        SDL_Texture* made = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+        if (!made)
+            return false;
+        scratch_.reset(made, [renderer = sdl_](SDL_Texture* done) { SDL_DestroyTexture(done); });
+        scratchSide_ = side;
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    }
+    scratchUsed_ = true;
+    SDL_Texture* const screen = SDL_GetRenderTarget(sdl);
+    if (SDL_SetRenderTarget(sdl, scratch_.get()) != 0)
+        return false;
+    const SDL_Rect square{0, 0, side, side};
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderFillRect(sdl, &square);
+    // Without blending, the turned pixels land as they are, alpha and all, on the clear square.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect at{(side - place.w) / 2, (side - place.h) / 2, place.w, place.h};
+    ++turns_;
+    bool whole = SDL_RenderCopyEx(sdl, texture, &source, &at, degrees, nullptr,
+                                  flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
+    // A pixel on the square's edge may have been cut off: such a sprite is turned in each area instead.
+    std::vector<Uint32> edge(side);
+    for (const SDL_Rect& strip : {SDL_Rect{0, 0, side, 1}, SDL_Rect{0, side - 1, side, 1}, SDL_Rect{0, 0, 1, side},
+                                  SDL_Rect{side - 1, 0, 1, side}}) {
+        whole = whole && SDL_RenderReadPixels(sdl, &strip, SDL_PIXELFORMAT_ARGB8888, edge.data(), strip.w * 4) == 0 &&
+                std::ranges::none_of(edge, [](Uint32 pixel) { return (pixel >> 24) != 0; });
+    }
+    SDL_SetRenderTarget(sdl, screen);
+    scratchPlace_ = Rect{static_cast<float>(place.x - at.x), static_cast<float>(place.y - at.y),
+                         static_cast<float>(side), static_cast<float>(side)};
+    return whole;
 }
 
 void Renderer::setClip(const Rect& clip) {
@@ -451,8 +524,10 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         const double degrees = turnedDegrees(m);
         const SDL_RendererFlip flip = flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0))
+        if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0)) {
+            ++renderer.turns_;
             SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flip);
+        }
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;
         const auto corner = [&](float u, float v) { return vertexAt(*this, frame, quad, u, v); };

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const TurnedCopies& turnedCopies() const { return *turned_; }
     [[nodiscard]] std::size_t turnedCopyCount() const;
     [[nodiscard]] const SizedCopies& sizedCopies() const { return *sized_; }
+    /// How many times the last frame turned the pixels of a sprite.
+    [[nodiscard]] int lastTurns() const { return lastTurns_; }
     /// Whether turned sprites may come from turned copies; with false, each is turned as it is drawn.
     void useTurnedCopies(bool use) { useTurned_ = use; }
 
@@ -85,10 +87,12 @@ private:
     /// The copy alone, made if it is due; null when there is none.
     SDL_Texture* sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height);
     void endFrame();
-    /// On the software renderer, a turned sprite that has held still for a few frames comes from a copy turned once.
-    /// False when there is none, and the sprite must be turned as it is drawn.
+    /// On the software renderer, a turned sprite that has held still for a few frames comes from a copy turned once,
+    /// and one drawn into several areas is turned once for all of them. False when it must be turned as it is drawn.
     bool drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                     double degrees, bool flipX);
+    /// Turns a sprite into `scratch_`, to be copied from into each area that it is drawn into.
+    bool turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place, double degrees, bool flipX);
     static void tint(SDL_Texture* texture, const Canvas& canvas, const Frame& frame);
     void setClip(const Rect& clip);
 
@@ -97,6 +101,17 @@ private:
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
     std::unique_ptr<SizedCopies> sized_;
+    /// The call being drawn into several areas, turned once for all of them when it is turned.
+    bool inSeveralAreas_ = false;
+    /// A turned sprite of this frame: the square that it is turned into, and where that goes; no texture when the
+    /// sprite being drawn has not been turned into it yet.
+    std::shared_ptr<SDL_Texture> scratch_;
+    int scratchSide_ = 0;
+    enum class Scratch : std::uint8_t { Empty, Turned, Failed } scratchHolds_ = Scratch::Empty;
+    Rect scratchPlace_;
+    bool scratchUsed_ = false;
+    int turns_ = 0;
+    int lastTurns_ = 0;
     bool recording_ = false;
     std::vector<Call> calls_;
     /// The last frame on the screen; empty when the screen must be drawn whole.

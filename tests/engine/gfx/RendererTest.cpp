@@ -153,6 +153,29 @@ TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
     EXPECT_EQ(renderer.sizedCopies().bytes(), 0);
 }
 
+TEST_F(RedrawTest, ATurnedSpriteIsTurnedOnceHoweverManyAreasOfAFrameItTouches) {
+    // Turned as it is drawn, as a sprite is until it has held still for some frames.
+    renderer.useTurnedCopies(false);
+    const Frame large = Frame::of(pattern(150, 190));
+    const Frame chip = Frame::of(seeThrough(24, 24));
+    const auto paint = [&](int frame) {
+        return [&, frame] {
+            paintGround();
+            Canvas{renderer, view().toPixels * moved({200, 150}) * turned(30), kWhite, view().clip, view().density}
+                .draw(large, {-75, -95, 150, 190});
+            // Two chips far apart over it, each changing an area of its own.
+            view().draw(chip, {135.f + frame, 70, 24, 24});
+            view().draw(chip, {240.f - frame, 200, 24, 24});
+        };
+    };
+    renderer.drawFrame(kBlack, paint(0));
+    for (int frame = 1; frame < 4 && !HasFailure(); ++frame) {
+        const Rect changed = expectDrawnInPartAsWhole(paint(frame), "frame " + std::to_string(frame));
+        EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height) << "frame " << frame;
+        EXPECT_EQ(renderer.lastTurns(), 1) << "frame " << frame;
+    }
+}
+
 /// The density of the design view at a window shape.
 struct Shape {
     std::string_view name;
