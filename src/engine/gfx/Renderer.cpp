@@ -467,8 +467,7 @@ bool Renderer::turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect at{(side - place.w) / 2, (side - place.h) / 2, place.w, place.h};
     ++turns_;
-    bool whole = SDL_RenderCopyEx(sdl, texture, &source, &at, degrees, nullptr,
-                                  flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
+    bool whole = turnInto(sdl, texture, source, at, degrees, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
     // A pixel on the square's edge may have been cut off: such a sprite is turned in each area instead.
     std::vector<Uint32> edge(side);
     for (const SDL_Rect& strip : {SDL_Rect{0, 0, side, 1}, SDL_Rect{0, side - 1, side, 1}, SDL_Rect{0, 0, 1, side},
@@ -526,7 +525,7 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0)) {
             ++renderer.turns_;
-            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flip);
+            turnInto(sdl, texture, source, place, degrees, flip);
         }
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;

@@ -32,6 +32,20 @@ SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
 
 } // namespace
 
+int turnInto(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& place, double degrees,
+             SDL_RendererFlip flip) {
+    // A card at 1920x1080 is 156 by 210 pixels; rays and glows are far larger.
+    constexpr int kSmoothArea = 200 * 200;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    const bool smooth = place.w * place.h <= kSmoothArea;
+    if (!smooth)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    const int result = SDL_RenderCopyEx(renderer, texture, &part, &place, degrees, nullptr, flip);
+    SDL_SetTextureScaleMode(texture, mode);
+    return result;
+}
+
 std::size_t TurnedCopies::count() const {
     return std::ranges::count_if(entries_, [](const auto& entry) { return entry.second.texture != nullptr; });
 }
@@ -82,7 +96,7 @@ bool TurnedCopies::make(Entry& entry, SDL_Texture* uploaded, const SDL_Rect& par
     SDL_SetTextureAlphaMod(uploaded, 255);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
     std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
-    const bool drawn = SDL_RenderCopyEx(sdl, uploaded, &part, &place, degrees, nullptr, flip) == 0 &&
+    const bool drawn = turnInto(sdl, uploaded, part, place, degrees, flip) == 0 &&
                        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                             side * static_cast<int>(kPixelBytes)) == 0;
     SDL_SetRenderTarget(sdl, screen);

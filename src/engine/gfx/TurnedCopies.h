@@ -11,6 +11,13 @@ namespace zq {
 
 class Texture;
 
+/// Draws `part` of `texture` into `place`, turned about its centre, as `SDL_RenderCopyEx` does. On a renderer without a
+/// GPU a large sprite is turned without smoothing, at a quarter of the cost: such a sprite (a glow, rays) is soft and
+/// mostly turning, and a card or a chip stays below the size. Every turn goes through here, so that a copy turned once
+/// shows the same pixels as the sprite turned as it is drawn.
+int turnInto(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& place, double degrees,
+             SDL_RendererFlip flip);
+
 /// Turned sprites drawn from copies turned once, for a renderer that would otherwise turn their pixels anew at every
 /// frame. A copy is made only for a picture, part, size, angle and flip that has been asked for in a few frames in a
 /// row, so that a sprite turning at every frame makes none; copies of what no frame asks for any more go first.
