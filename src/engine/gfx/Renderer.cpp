@@ -3,6 +3,7 @@
 #include "engine/gfx/Sdl.h"
 #include "engine/gfx/SizedCopies.h"
 #include "engine/gfx/TurnedCopies.h"
+#include "engine/gfx/Turning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,15 @@ Rect turnedBox(const SDL_Rect& place, double degrees) {
     const Size size{static_cast<float>(place.w * cos + place.h * sin),
                     static_cast<float>(place.w * sin + place.h * cos)};
     return Rect::around({place.x + place.w / 2.f, place.y + place.h / 2.f}, size);
+}
+
+/// The pixels that a sprite drawn into `target` may touch.
+Rect reachOf(bool software, const Transform& m, const Rect& target) {
+    Rect reach = m.apply(target);
+    if (software && (m.b != 0 || m.c != 0))
+        reach = united(reach, turnedBox(turnedPlace(m, target), turnedDegrees(m)));
+    // Smooth turning may reach a pixel beyond the turned corners.
+    return widened(reach, 2);
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -137,11 +147,8 @@ Renderer::Call Renderer::callOn(const Canvas& canvas, Call::Kind kind, const Rec
 void Renderer::record(Call call) {
     const Transform& m = call.toPixels;
     const bool upright = m.b == 0 && m.c == 0;
-    Rect reach = m.apply(call.target);
-    if (software_ && !upright && call.kind == Call::Kind::Picture)
-        reach = united(reach, turnedBox(turnedPlace(m, call.target), turnedDegrees(m)));
-    // Smooth turning may reach a pixel beyond the turned corners.
-    call.box = widened(reach, 2).intersection(widened(call.clip, 1));
+    call.box =
+        reachOf(software_ && call.kind == Call::Kind::Picture, m, call.target).intersection(widened(call.clip, 1));
     if (call.box.empty())
         return;
     const bool flipped = call.flipX != (m.a < 0) || m.d > 0;
@@ -279,19 +286,24 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
         lastChange_ = united(lastChange_, part);
     }
     // The areas do not overlap, so each call may be drawn into all of its areas before the next: what it must make
-    // first, it makes once.
+    // first, it makes once, for all of them.
     for (const Call& call : calls_) {
-        const auto touches = [&](const Rect& part) { return call.box.intersects(part); };
-        inSeveralAreas_ = std::ranges::count_if(changed, touches) > 1;
+        Rect reach;
         for (const Rect& part : changed)
-            if (touches(part))
+            if (call.box.intersects(part))
+                reach = united(reach, part.intersection(call.box));
+        callArea_ = reach;
+        for (const Rect& part : changed)
+            if (call.box.intersects(part))
                 call.replay(*this, part);
         scratchHolds_ = Scratch::Empty;
     }
-    inSeveralAreas_ = false;
+    callArea_.reset();
     lastTurns_ = turns_;
-    if (!std::exchange(scratchUsed_, false))
+    if (!std::exchange(scratchUsed_, false)) {
         scratch_.reset();
+        scratchSize_ = {};
+    }
 
     if (changed == std::vector{screen}) {
         present();
@@ -399,86 +411,84 @@ SDL_Texture* Renderer::sized(const Canvas& canvas, const Frame& frame, const SDL
 bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                           double degrees, bool flipX) {
     SDL_Texture* texture = frame.texture->uploadTo(sdl_);
-    const auto drawFrom = [&](SDL_Texture* copy, const SDL_Rect& area, const SDL_Rect& to) {
-        SDL_SetTextureColorMod(copy, canvas.tint.r, canvas.tint.g, canvas.tint.b);
-        SDL_SetTextureAlphaMod(copy, canvas.tint.a);
-        SDL_RenderCopy(sdl_.get(), copy, &area, &to);
+    const auto drawFrom = [&](SDL_Texture* picture, const SDL_Rect& to) {
+        const SDL_Rect whole{0, 0, to.w, to.h};
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        SDL_RenderCopy(sdl_.get(), picture, &whole, &to);
     };
-    const auto restore = [&] {
-        clip_.reset();
-        setClip(canvas.clip);
-        tint(texture, canvas, frame);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    };
-    if (useTurned_) {
-        const auto [copy, drew] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees,
-                                                flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        if (drew) {
-            ++turns_;
-            restore();
-        }
+    // A copy holds the sprite untinted.
+    if (useTurned_ && canvas.tint == kWhite) {
+        const auto [copy, made] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees, flipX);
+        turns_ += made ? 1 : 0;
         if (copy && copy->texture) {
             const SDL_Rect area = copy->area;
-            drawFrom(copy->texture, {0, 0, area.w, area.h}, {place.x + area.x, place.y + area.y, area.w, area.h});
+            drawFrom(copy->texture, {place.x + area.x, place.y + area.y, area.w, area.h});
         }
         if (copy)
             return true;
     }
-    if (!inSeveralAreas_)
-        return false;
     if (scratchHolds_ == Scratch::Empty) {
-        scratchHolds_ = turnOnce(texture, source, place, degrees, flipX) ? Scratch::Turned : Scratch::Failed;
-        restore();
+        const Turning turning{.part = source,
+                              .opaque = frame.texture->isOpaque(),
+                              .place = place,
+                              .degrees = degrees,
+                              .flipX = flipX,
+                              .tint = canvas.tint};
+        scratchHolds_ =
+            turnIntoScratch(texture, turning, callArea_.value_or(canvas.clip)) ? Scratch::Turned : Scratch::Failed;
     }
-    if (scratchHolds_ != Scratch::Turned)
-        return false;
-    const SDL_Rect to = snapped(scratchPlace_);
-    drawFrom(scratch_.get(), {0, 0, to.w, to.h}, to);
-    return true;
+    const bool turned = scratchHolds_ == Scratch::Turned;
+    if (turned && !scratchArea_.empty())
+        drawFrom(scratch_.get(), snapped(scratchArea_));
+    // Outside a frame's calls, no other area shares it.
+    if (!callArea_)
+        scratchHolds_ = Scratch::Empty;
+    return turned;
 }
 
-bool Renderer::turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place, double degrees,
-                        bool flipX) {
-    // As a turned copy is made: centred on a square that holds it at any angle, with room to spare.
-    constexpr int kMargin = 4;
-    const int side = static_cast<int>(std::ceil(std::hypot(place.w, place.h))) + 2 * kMargin;
-    SDL_Renderer* sdl = sdl_.get();
-    if (!scratch_ || scratchSide_ < side) {
+bool Renderer::turnIntoScratch(SDL_Texture* texture, Turning turning, const Rect& within) {
+    const SDL_Rect reached = turning.reach();
+    const Rect reach = Rect{static_cast<float>(reached.x), static_cast<float>(reached.y), static_cast<float>(reached.w),
+                            static_cast<float>(reached.h)}
+                           .intersection(within);
+    const float left = std::floor(reach.x), top = std::floor(reach.y);
+    scratchArea_ =
+        reach.empty() ? Rect{} : Rect{left, top, std::ceil(reach.right()) - left, std::ceil(reach.top()) - top};
+    if (scratchArea_.empty())
+        return true;
+    const SDL_Rect area = snapped(scratchArea_);
+    scratchUsed_ = true;
+    if (!scratch_ || scratchSize_.width < area.w || scratchSize_.height < area.h) {
+        // Grown with room to spare, so that a sprite growing a little at every frame does not make one at each.
+        const auto roomy = [](float have, int need) { return std::max(static_cast<int>(have), need + need / 4); };
+        const int width = roomy(scratchSize_.width, area.w), height = roomy(scratchSize_.height, area.h);
         scratch_.reset();
-        SDL_Texture* made = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+        SDL_Texture* made =
+            SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!made)
             return false;
         scratch_.reset(made, [renderer = sdl_](SDL_Texture* done) { SDL_DestroyTexture(done); });
-        scratchSide_ = side;
+        scratchSize_ = {static_cast<float>(width), static_cast<float>(height)};
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     }
-    scratchUsed_ = true;
-    SDL_Texture* const screen = SDL_GetRenderTarget(sdl);
-    if (SDL_SetRenderTarget(sdl, scratch_.get()) != 0)
+    void* picture = nullptr;
+    void* into = nullptr;
+    int pitch = 0, intoPitch = 0;
+    const SDL_Rect used{0, 0, area.w, area.h};
+    if (SDL_LockTexture(texture, nullptr, &picture, &pitch) != 0)
         return false;
-    const SDL_Rect square{0, 0, side, side};
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-    SDL_RenderFillRect(sdl, &square);
-    // Without blending, the turned pixels land as they are, alpha and all, on the clear square.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect at{(side - place.w) / 2, (side - place.h) / 2, place.w, place.h};
-    ++turns_;
-    bool whole = turnInto(sdl, texture, source, at, degrees, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
-    // A pixel on the square's edge may have been cut off: such a sprite is turned in each area instead.
-    std::vector<Uint32> edge(side);
-    for (const SDL_Rect& strip : {SDL_Rect{0, 0, side, 1}, SDL_Rect{0, side - 1, side, 1}, SDL_Rect{0, 0, 1, side},
-                                  SDL_Rect{side - 1, 0, 1, side}}) {
-        whole = whole && SDL_RenderReadPixels(sdl, &strip, SDL_PIXELFORMAT_ARGB8888, edge.data(), strip.w * 4) == 0 &&
-                std::ranges::none_of(edge, [](Uint32 pixel) { return (pixel >> 24) != 0; });
+    if (SDL_LockTexture(scratch_.get(), &used, &into, &intoPitch) != 0) {
+        SDL_UnlockTexture(texture);
+        return false;
     }
-    SDL_SetRenderTarget(sdl, screen);
-    scratchPlace_ = Rect{static_cast<float>(place.x - at.x), static_cast<float>(place.y - at.y),
-                         static_cast<float>(side), static_cast<float>(side)};
-    return whole;
+    turning.from = static_cast<const Uint32*>(picture);
+    turning.fromPitch = pitch / 4;
+    turning.paint(area, {static_cast<Uint32*>(into), intoPitch / 4});
+    SDL_UnlockTexture(scratch_.get());
+    SDL_UnlockTexture(texture);
+    ++turns_;
+    return true;
 }
 
 void Renderer::setClip(const Rect& clip) {
@@ -497,7 +507,8 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         return renderer.record(call);
     }
     const Rect box = toPixels.apply(target);
-    SDL_Texture* texture = box.intersects(clip) ? renderer.prepare(*this, frame) : nullptr;
+    SDL_Texture* texture =
+        reachOf(renderer.software_, toPixels, target).intersects(clip) ? renderer.prepare(*this, frame) : nullptr;
     if (!texture)
         return;
     SDL_Renderer* sdl = renderer.sdl_.get();
@@ -525,7 +536,7 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0)) {
             ++renderer.turns_;
-            turnInto(sdl, texture, source, place, degrees, flip);
+            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flip);
         }
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;

@@ -11,6 +11,7 @@ struct SDL_Rect;
 namespace zq {
 
 class SizedCopies;
+struct Turning;
 class TurnedCopies;
 
 /// Puts what a `Canvas` describes on SDL's renderer, with or without a GPU.
@@ -91,8 +92,8 @@ private:
     /// and one drawn into several areas is turned once for all of them. False when it must be turned as it is drawn.
     bool drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                     double degrees, bool flipX);
-    /// Turns a sprite into `scratch_`, to be copied from into each area that it is drawn into.
-    bool turnOnce(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& place, double degrees, bool flipX);
+    /// Turns what of a sprite lies `within` into `scratch_`, to be copied from into each area that it is drawn into.
+    bool turnIntoScratch(SDL_Texture* texture, Turning turning, const Rect& within);
     static void tint(SDL_Texture* texture, const Canvas& canvas, const Frame& frame);
     void setClip(const Rect& clip);
 
@@ -101,14 +102,14 @@ private:
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
     std::unique_ptr<SizedCopies> sized_;
-    /// The call being drawn into several areas, turned once for all of them when it is turned.
-    bool inSeveralAreas_ = false;
-    /// A turned sprite of this frame: the square that it is turned into, and where that goes; no texture when the
-    /// sprite being drawn has not been turned into it yet.
+    /// The areas that the call being drawn is drawn into, all of which a sprite turned for it serves.
+    std::optional<Rect> callArea_;
+    /// The call's turned sprite, and where it goes on the screen.
     std::shared_ptr<SDL_Texture> scratch_;
-    int scratchSide_ = 0;
+    Size scratchSize_;
+    /// In whole pixels.
+    Rect scratchArea_;
     enum class Scratch : std::uint8_t { Empty, Turned, Failed } scratchHolds_ = Scratch::Empty;
-    Rect scratchPlace_;
     bool scratchUsed_ = false;
     int turns_ = 0;
     int lastTurns_ = 0;

@@ -39,10 +39,14 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
     if (!image)
         return uploaded_.get();
 
-    // The software renderer has its fast paths for these two formats.
+    // The software renderer has its fast paths for these two formats, and lets a streaming texture's pixels be read
+    // where they are, to be turned on the processor.
     const Uint32 format = opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height());
+        SDL_CreateTexture(renderer.get(), format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          image->width(), image->height());
     if (!texture) {
         logError("cannot make a texture of {}x{}: {}", image->width(), image->height(), SDL_GetError());
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/gfx/TurnedCopies.h"
 
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/Turning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,28 +33,13 @@ SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
 
 } // namespace
 
-int turnInto(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& place, double degrees,
-             SDL_RendererFlip flip) {
-    // A card at 1920x1080 is 156 by 210 pixels; rays and glows are far larger.
-    constexpr int kSmoothArea = 200 * 200;
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(texture, &mode);
-    const bool smooth = place.w * place.h <= kSmoothArea;
-    if (!smooth)
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    const int result = SDL_RenderCopyEx(renderer, texture, &part, &place, degrees, nullptr, flip);
-    SDL_SetTextureScaleMode(texture, mode);
-    return result;
-}
-
 std::size_t TurnedCopies::count() const {
     return std::ranges::count_if(entries_, [](const auto& entry) { return entry.second.texture != nullptr; });
 }
 
 TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded,
-                                       const SDL_Rect& part, int width, int height, double degrees,
-                                       SDL_RendererFlip flip) {
-    const Key key{texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flip};
+                                       const SDL_Rect& part, int width, int height, double degrees, bool flipX) {
+    const Key key{texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flipX};
     auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
     if (!added && entry.owner.expired()) {
@@ -67,41 +53,35 @@ TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, 
         entry.framesInRow = entry.lastFrame + 1 == frame_ ? entry.framesInRow + 1 : 1;
         entry.lastFrame = frame_;
     }
-    const bool drew =
-        !entry.made && entry.framesInRow >= kSteadyFrames && make(entry, uploaded, part, width, height, degrees, flip);
+    const bool made = !entry.made && entry.framesInRow >= kSteadyFrames &&
+                      make(entry, uploaded, texture->isOpaque(), part, width, height, degrees, flipX);
     if (!entry.made)
-        return {std::nullopt, drew};
-    return {Copy{entry.texture.get(), entry.area}, drew};
+        return {std::nullopt, made};
+    return {Copy{entry.texture.get(), entry.area}, made};
 }
 
-bool TurnedCopies::make(Entry& entry, SDL_Texture* uploaded, const SDL_Rect& part, int width, int height,
-                        double degrees, SDL_RendererFlip flip) {
+bool TurnedCopies::make(Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height,
+                        double degrees, bool flipX) {
     // The turned sprite is centred on a square that holds it at any angle.
     const int side = static_cast<int>(std::ceil(std::hypot(width, height))) + 2 * kMargin;
     const SDL_Rect place{(side - width) / 2, (side - height) / 2, width, height};
     if (!makeRoom(kPixelBytes * side * side))
         return false;
-    SDL_Renderer* sdl = sdl_.get();
-    const TexturePtr target(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side));
-    if (!target)
+    void* picture = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(uploaded, nullptr, &picture, &pitch) != 0)
         return false;
-    SDL_Texture* const screen = SDL_GetRenderTarget(sdl);
-    if (SDL_SetRenderTarget(sdl, target.get()) != 0)
-        return true;
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-    SDL_RenderClear(sdl);
-    // Without blending, the turned pixels land as they are, alpha and all, on the clear picture.
-    SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-    SDL_SetTextureAlphaMod(uploaded, 255);
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
     std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
-    const bool drawn = turnInto(sdl, uploaded, part, place, degrees, flip) == 0 &&
-                       SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                            side * static_cast<int>(kPixelBytes)) == 0;
-    SDL_SetRenderTarget(sdl, screen);
-    if (!drawn)
-        return true;
+    const Turning turning{.from = static_cast<const Uint32*>(picture),
+                          .fromPitch = pitch / static_cast<int>(kPixelBytes),
+                          .part = part,
+                          .opaque = opaque,
+                          .place = place,
+                          .degrees = degrees,
+                          .flipX = flipX};
+    turning.paint({0, 0, side, side}, {pixels.data(), side});
+    SDL_UnlockTexture(uploaded);
+    SDL_Renderer* sdl = sdl_.get();
 
     const SDL_Rect visible = visibleArea(pixels, side, side);
     const bool whole = visible.w == 0 ||

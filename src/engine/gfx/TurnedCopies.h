@@ -11,13 +11,6 @@ namespace zq {
 
 class Texture;
 
-/// Draws `part` of `texture` into `place`, turned about its centre, as `SDL_RenderCopyEx` does. On a renderer without a
-/// GPU a large sprite is turned without smoothing, at a quarter of the cost: such a sprite (a glow, rays) is soft and
-/// mostly turning, and a card or a chip stays below the size. Every turn goes through here, so that a copy turned once
-/// shows the same pixels as the sprite turned as it is drawn.
-int turnInto(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& place, double degrees,
-             SDL_RendererFlip flip);
-
 /// Turned sprites drawn from copies turned once, for a renderer that would otherwise turn their pixels anew at every
 /// frame. A copy is made only for a picture, part, size, angle and flip that has been asked for in a few frames in a
 /// row, so that a sprite turning at every frame makes none; copies of what no frame asks for any more go first.
@@ -32,16 +25,16 @@ public:
     struct Found {
         /// Nothing when there is none (yet).
         std::optional<Copy> copy;
-        /// Making a copy has just drawn on the renderer, which moves its clip and the tint of the picture.
-        bool drew = false;
+        /// A copy has just been made: the sprite's pixels were turned.
+        bool made = false;
     };
 
     explicit TurnedCopies(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
 
-    /// The copy of `part` of `texture`, drawn into `width` by `height` and turned about its centre as
-    /// `SDL_RenderCopyEx` would.
+    /// The copy of `part` of `texture`, drawn into `width` by `height` and turned about its centre as `Turning` turns
+    /// it. `uploaded` is the texture's, whose pixels can be read.
     [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part,
-                             int width, int height, double degrees, SDL_RendererFlip flip);
+                             int width, int height, double degrees, bool flipX);
     /// Ends a drawn frame.
     void endFrame();
 
@@ -54,7 +47,7 @@ public:
     static constexpr int kSteadyFrames = 3;
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, int>;
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, bool>;
 
     struct Entry {
         std::weak_ptr<Texture> owner;
@@ -66,9 +59,9 @@ private:
         bool made = false;
     };
 
-    /// True when it drew on the renderer, whether or not that gave a copy.
-    bool make(Entry& entry, SDL_Texture* uploaded, const SDL_Rect& part, int width, int height, double degrees,
-              SDL_RendererFlip flip);
+    /// True when it turned the sprite, whether or not that gave a copy.
+    bool make(Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height,
+              double degrees, bool flipX);
     /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
     bool makeRoom(std::size_t wanted);
 
