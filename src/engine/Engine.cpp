@@ -138,10 +138,11 @@ void Engine::run(const std::function<void()>& betweenFrames) {
         for (auto due = frameStart + period; !director().ended();) {
             if (director().needsRedraw())
                 due = std::min(due, lastDrawn + period);
+            // Taken at least once a frame, also when frames run over their period.
             const double left = secondsUntil(due);
+            parts_->window.pumpEvents(std::max(left, 0.0));
             if (left <= 0)
                 break;
-            parts_->window.pumpEvents(left);
         }
     }
 }

@@ -36,6 +36,7 @@ struct LoopTest : testing::Test {
         std::atomic<bool> fed = false;
         std::jthread feeder;
         engine().run([&] {
+            std::this_thread::sleep_for(frameCost);
             frameStart = Clock::now();
             if (director().needsRedraw())
                 drawn.push_back(frameStart);
@@ -74,6 +75,8 @@ struct LoopTest : testing::Test {
 
     Driver app = windowed();
     std::atomic<Clock::time_point> frameStart;
+    /// What each frame costs beyond the loop's own work.
+    std::chrono::milliseconds frameCost{0};
 };
 
 TEST_F(LoopTest, APressMidFrameIsDrawnAtOnceNotAtTheFramesEnd) {
@@ -127,6 +130,21 @@ TEST_F(LoopTest, DrawnFramesStayAFrameApartHoweverFastThePointerMoves) {
     // Yet the card follows all the way, frame after frame.
     EXPECT_GE(during, span / kFrameMilliseconds - 3);
     EXPECT_FLOAT_EQ(card.position().x, 600);
+}
+
+TEST_F(LoopTest, EventsAreTakenWhenEveryFrameRunsOverItsPeriod) {
+    frameCost = std::chrono::milliseconds(25);
+    auto& card = app.scene().add<Panel>(Skin(), Size{50, 50});
+    app.scene().onTouch([&](const Touch& touch) { card.setPosition(touch.position); });
+    app.scene().setTouchEnabled(true);
+    run([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        push(SDL_MOUSEBUTTONDOWN, {300, 100});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        push(SDL_MOUSEBUTTONUP, {300, 100});
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    });
+    EXPECT_FLOAT_EQ(card.position().x, 300);
 }
 
 } // namespace
