@@ -119,6 +119,30 @@ TEST_P(ATurnedCard, MovingUnderAnUnevenScaleLeavesNoClippedCornerNorStaleSliver)
     }
 }
 
+TEST_P(ATurnedCard, HeldStillIsRedrawnWhereAChangeBesideItTouchesOnlyItsTurnedCorners) {
+    const auto [name, scale, flipX] = GetParam();
+    const Transform upright{1, 0, 0, 1, 0, 0};
+    const Canvas screen = renderer.canvas(pixels, pixels);
+    const Transform place = screen.toPixels * moved({150, 150}) * scaled(scale) * turned(30);
+    const Rect mapped = place.apply(Rect{-35.5f, -48, 71, 96});
+    // A dot that hops around the card, just outside the box that its corners map to.
+    for (int frame = 0; frame < 64 && !HasFailure(); ++frame) {
+        const float out = 1.f + static_cast<float>(frame / 8 % 8), along = static_cast<float>(frame % 8) / 8;
+        const Vec2 spots[] = {{mapped.x + along * mapped.width, mapped.y - out - 2},
+                              {mapped.x + along * mapped.width, mapped.top() + out},
+                              {mapped.x - out - 2, mapped.y + along * mapped.height},
+                              {mapped.right() + out, mapped.y + along * mapped.height}};
+        const Vec2 dot = spots[frame % 4];
+        expectDrawnInPartAsWhole(
+            [&] {
+                paintGround();
+                Canvas{renderer, place, kWhite, screen.clip, screen.density}.draw(card, {-35.5f, -48, 71, 96}, flipX);
+                Canvas{renderer, upright, kWhite, screen.clip, screen.density}.fill({dot.x, dot.y, 2, 2}, kWhite);
+            },
+            name);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ATurnedCard,
                          testing::Values(TurnedCard{"stretched 1.25", {1.25f, 1}},
                                          TurnedCard{"stretched 1.6", {1.6f, 1}}, TurnedCard{"stretched 2", {2, 1}},
