@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/gfx/Sdl.h"
+#include "engine/gfx/CopyBook.h"
 
-#include <cstdint>
-#include <map>
 #include <tuple>
 
 namespace zq {
@@ -30,10 +28,10 @@ public:
     /// The copy of `part` of `texture` at `width` by `height`.
     [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
     /// Ends a drawn frame.
-    void endFrame();
+    void endFrame() { book_.endFrame(); }
 
-    [[nodiscard]] std::size_t bytes() const { return bytes_; }
-    [[nodiscard]] std::size_t count() const;
+    [[nodiscard]] std::size_t bytes() const { return book_.bytes(); }
+    [[nodiscard]] std::size_t count() const { return book_.count(); }
 
     /// Room for the copies: a table's sprites at the size that a large screen shows them, the felt among them.
     static constexpr std::size_t kBudget = 48u << 20;
@@ -42,24 +40,13 @@ public:
 
 private:
     using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
-
-    struct Entry {
-        std::weak_ptr<Texture> owner;
-        std::shared_ptr<SDL_Texture> texture;
-        std::size_t bytes = 0;
-        std::uint64_t lastFrame = 0;
-        int framesInRow = 0;
-    };
+    using Book = CopyBook<Key>;
 
     /// True when it drew on the renderer, whether or not that gave a copy.
-    bool make(Entry& entry, const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
-    /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
-    bool makeRoom(std::size_t wanted);
+    bool make(Book::Entry& entry, const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
 
     std::shared_ptr<SDL_Renderer> sdl_;
-    std::map<Key, Entry> entries_;
-    std::size_t bytes_ = 0;
-    std::uint64_t frame_ = 1;
+    Book book_{kBudget, kSteadyFrames};
 };
 
 } // namespace zq

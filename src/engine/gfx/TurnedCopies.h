@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/gfx/Sdl.h"
+#include "engine/gfx/CopyBook.h"
 
-#include <cstdint>
-#include <map>
 #include <optional>
 #include <tuple>
 
@@ -36,10 +34,10 @@ public:
     [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part,
                              int width, int height, double degrees, bool flipX);
     /// Ends a drawn frame.
-    void endFrame();
+    void endFrame() { book_.endFrame(); }
 
-    [[nodiscard]] std::size_t bytes() const { return bytes_; }
-    [[nodiscard]] std::size_t count() const;
+    [[nodiscard]] std::size_t bytes() const { return book_.bytes(); }
+    [[nodiscard]] std::size_t count() const { return book_.count(); }
 
     /// Room for the copies, far below the pictures that a table holds anyway.
     static constexpr std::size_t kBudget = 8u << 20;
@@ -49,26 +47,13 @@ public:
 private:
     using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, bool>;
 
-    struct Entry {
-        std::weak_ptr<Texture> owner;
-        std::shared_ptr<SDL_Texture> texture;
-        SDL_Rect area{};
-        std::size_t bytes = 0;
-        std::uint64_t lastFrame = 0;
-        int framesInRow = 0;
-        bool made = false;
-    };
+    using Book = CopyBook<Key>;
 
     /// True when it turned the sprite, whether or not that gave a copy.
-    bool make(Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height,
+    bool make(Book::Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height,
               double degrees, bool flipX);
-    /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
-    bool makeRoom(std::size_t wanted);
-
     std::shared_ptr<SDL_Renderer> sdl_;
-    std::map<Key, Entry> entries_;
-    std::size_t bytes_ = 0;
-    std::uint64_t frame_ = 1;
+    Book book_{kBudget, kSteadyFrames};
 };
 
 } // namespace zq
