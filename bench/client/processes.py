@@ -1,8 +1,8 @@
 """Measures whole processes in a real window: the start, the idle lobby, the memory at a table, and the screens at rest
 on the renderer that the client picks by itself beside SDL's software renderer.
 
-Usage: processes.py BUILD_FOLDER, or processes.py BUILD_FOLDER sizes for the Rummy table at other window sizes, on a
-screen that holds them.
+Usage: processes.py BUILD_FOLDER, or processes.py BUILD_FOLDER sizes for the Rummy table in play (its round plays on)
+at other window sizes, on a screen that holds them.
 """
 import os
 import re
@@ -87,7 +87,7 @@ def resting_load(*command, renderer=SOFTWARE):
 if sys.argv[2:] == ["sizes"]:
     with tempfile.TemporaryDirectory() as data:
         for size in "1024x576", "1920x1080":
-            row(f"Rummy table at rest, {size}", resting_load(BUILD / "client_run", data, "table", size),
+            row(f"Rummy table in play, {size}", resting_load(BUILD / "client_run", data, "table", size),
                 "% of a core")
     sys.exit()
 
