@@ -1,6 +1,7 @@
 #include "engine/gfx/Turning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -58,8 +59,12 @@ std::uint32_t scaled(std::uint32_t x, std::uint32_t y) {
 }
 
 std::uint32_t tinted(std::uint32_t pixel, Color tint) {
-    return scaled(pixel >> 24, tint.a) << 24 | scaled(pixel >> 16 & 0xff, tint.r) << 16 |
-           scaled(pixel >> 8 & 0xff, tint.g) << 8 | scaled(pixel & 0xff, tint.b);
+    const std::uint32_t alpha = scaled(pixel >> 24, tint.a) << 24;
+    // A fade, the commonest tint, leaves the colours as they are.
+    if ((tint.r & tint.g & tint.b) == 255)
+        return alpha | (pixel & 0xffffff);
+    return alpha | scaled(pixel >> 16 & 0xff, tint.r) << 16 | scaled(pixel >> 8 & 0xff, tint.g) << 8 |
+           scaled(pixel & 0xff, tint.b);
 }
 
 } // namespace
@@ -98,57 +103,84 @@ void Turning::paint(const SDL_Rect& area, PixelRows to) const {
         return x < 0 || y < 0 || x >= width || y >= height ? 0u : picture[y * fromPitch + x] | opaqueBits;
     };
 
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::uint32_t* const row = to.pixels + static_cast<std::ptrdiff_t>(y - area.y) * to.pitch - area.x;
+    /// A row of the area: where its pixels fall in the part, and which of them touch it.
+    struct Row {
+        std::uint32_t* pixels;
+        std::int64_t startU, startV;
+        std::int64_t touchedFirst, touchedLast, innerFirst, innerLast;
+    };
+    const int pitch = fromPitch;
+    const auto rowAt = [&](int y) {
+        Row row{.pixels = to.pixels + static_cast<std::ptrdiff_t>(y - area.y) * to.pitch - area.x};
         std::int64_t first = inside.x, last = inside.x + inside.w - 1;
         if (y < inside.y || y >= inside.y + inside.h)
             last = first - 1;
         // At the place's left edge, so that a pixel's position does not hang on where the area starts.
         const double dx = 0.5 - place.w / 2.0, dy = y - place.y + 0.5 - place.h / 2.0;
-        const std::int64_t startU = fixed((dx * cos + dy * sin) * across * mirror + part.w / 2.0 - 0.5);
-        const std::int64_t startV = fixed((-dx * sin + dy * cos) * down + part.h / 2.0 - 0.5);
-        const auto u = [&](std::int64_t x) { return startU + (x - place.x) * stepU; };
-        const auto v = [&](std::int64_t x) { return startV + (x - place.x) * stepV; };
-
+        row.startU = fixed((dx * cos + dy * sin) * across * mirror + part.w / 2.0 - 0.5);
+        row.startV = fixed((-dx * sin + dy * cos) * down + part.h / 2.0 - 0.5);
         // Touched: some neighbour lies in the part. Inner: all four do.
         std::int64_t stepsFirst = first - place.x, stepsLast = last - place.x;
-        keepWithin(startU, stepU, -kOne + 1, width * kOne - 1, stepsFirst, stepsLast);
-        keepWithin(startV, stepV, -kOne + 1, height * kOne - 1, stepsFirst, stepsLast);
+        keepWithin(row.startU, stepU, -kOne + 1, width * kOne - 1, stepsFirst, stepsLast);
+        keepWithin(row.startV, stepV, -kOne + 1, height * kOne - 1, stepsFirst, stepsLast);
         std::int64_t innerFirst = stepsFirst, innerLast = stepsLast;
-        keepWithin(startU, stepU, 0, (width - 1) * kOne - 1, innerFirst, innerLast);
-        keepWithin(startV, stepV, 0, (height - 1) * kOne - 1, innerFirst, innerLast);
-        const std::int64_t touchedFirst = stepsFirst + place.x, touchedLast = stepsLast + place.x;
+        keepWithin(row.startU, stepU, 0, (width - 1) * kOne - 1, innerFirst, innerLast);
+        keepWithin(row.startV, stepV, 0, (height - 1) * kOne - 1, innerFirst, innerLast);
         if (innerFirst > innerLast)
             innerFirst = stepsLast + 1, innerLast = stepsLast;
-        innerFirst += place.x;
-        innerLast += place.x;
-
-        const auto checked = [&](std::int64_t x) {
-            const std::int64_t pu = u(x), pv = v(x), left = pu >> kFraction, top = pv >> kFraction;
+        row.touchedFirst = stepsFirst + place.x;
+        row.touchedLast = stepsLast + place.x;
+        row.innerFirst = innerFirst + place.x;
+        row.innerLast = innerLast + place.x;
+        return row;
+    };
+    const auto paintSpan = [&](const Row& row, const std::int64_t first, std::int64_t last) {
+        std::int64_t x = first;
+        std::int64_t pu = row.startU + (x - place.x) * stepU, pv = row.startV + (x - place.x) * stepV;
+        std::uint32_t* const out = row.pixels;
+        const auto checked = [&] {
+            const std::int64_t left = pu >> kFraction, top = pv >> kFraction;
             return blend(at(left, top), at(left + 1, top), at(left, top + 1), at(left + 1, top + 1),
                          static_cast<std::uint32_t>(pu >> 8 & 0xff), static_cast<std::uint32_t>(pv >> 8 & 0xff));
         };
-        const auto inner = [&](std::int64_t x) {
-            const std::int64_t pu = u(x), pv = v(x);
-            const std::uint32_t* const p = picture + (pv >> kFraction) * fromPitch + (pu >> kFraction);
-            return blend(p[0] | opaqueBits, p[1] | opaqueBits, p[fromPitch] | opaqueBits, p[fromPitch + 1] | opaqueBits,
-                         static_cast<std::uint32_t>(pu >> 8 & 0xff), static_cast<std::uint32_t>(pv >> 8 & 0xff));
-        };
-        const std::int64_t end = area.x + area.w;
-        std::int64_t x = area.x;
-        for (; x < std::min(touchedFirst, end); ++x)
-            row[x] = 0;
-        for (; x < innerFirst && x <= touchedLast; ++x)
-            row[x] = checked(x);
-        for (; x <= innerLast; ++x)
-            row[x] = inner(x);
-        for (; x <= touchedLast; ++x)
-            row[x] = checked(x);
-        for (; x < end; ++x)
-            row[x] = 0;
+        // Stepping along the row comes to the same positions as working each out.
+        for (; x <= last && x < row.innerFirst; ++x, pu += stepU, pv += stepV)
+            out[x] = checked();
+        const std::int64_t innerEnd = std::min(last, row.innerLast);
+        for (; x <= innerEnd; ++x, pu += stepU, pv += stepV) {
+            const std::uint32_t* const p = picture + (pv >> kFraction) * pitch + (pu >> kFraction);
+            out[x] = blend(p[0] | opaqueBits, p[1] | opaqueBits, p[pitch] | opaqueBits, p[pitch + 1] | opaqueBits,
+                           static_cast<std::uint32_t>(pu >> 8 & 0xff), static_cast<std::uint32_t>(pv >> 8 & 0xff));
+        }
+        for (; x <= last; ++x, pu += stepU, pv += stepV)
+            out[x] = checked();
         if (!tintless)
-            for (std::int64_t each = std::max<std::int64_t>(touchedFirst, area.x); each <= touchedLast; ++each)
-                row[each] = tinted(row[each], tint);
+            for (x = first; x <= last; ++x)
+                out[x] = tinted(out[x], tint);
+    };
+
+    // A few rows at a time, a stretch of columns at a time, so that the pixels read from the part stay near each
+    // other however it is turned.
+    constexpr int kRows = 16;
+    constexpr std::int64_t kColumns = 64;
+    const std::int64_t end = area.x + area.w;
+    std::array<Row, kRows> band{};
+    for (int top = area.y; top < area.y + area.h; top += kRows) {
+        const int rows = std::min(kRows, area.y + area.h - top);
+        std::int64_t left = end, right = area.x - 1;
+        for (int i = 0; i < rows; ++i) {
+            Row& row = band[i] = rowAt(top + i);
+            std::fill(row.pixels + area.x, row.pixels + std::clamp(row.touchedFirst, std::int64_t{area.x}, end), 0u);
+            std::fill(row.pixels + std::clamp(row.touchedLast + 1, std::int64_t{area.x}, end), row.pixels + end, 0u);
+            if (row.touchedFirst <= row.touchedLast) {
+                left = std::min(left, row.touchedFirst);
+                right = std::max(right, row.touchedLast);
+            }
+        }
+        for (std::int64_t column = left; column <= right; column += kColumns)
+            for (int i = 0; i < rows; ++i)
+                paintSpan(band[i], std::max(column, band[i].touchedFirst),
+                          std::min(column + kColumns - 1, band[i].touchedLast));
     }
 }
 
