@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from contextlib import contextmanager
+from contextlib import ExitStack, contextmanager
 from pathlib import Path
 
 BUILD = Path(sys.argv[1])
@@ -75,20 +75,22 @@ def row(name, value, unit, remark=""):
     print(f"{name:<44}{value:>12.2f} {unit}{remark}")
 
 
-def resting_load(*command, renderer=SOFTWARE):
-    """The share of a core that a screen costs at rest, in percent."""
-    with showing(*command, renderer=renderer) as (proc, _):
+def resting_loads(*commands):
+    """The shares of a core that each of `commands`, a command and its renderer, costs at rest, in percent, over the
+    same seconds, so that what else the machine does weighs on each alike."""
+    with ExitStack() as stack:
+        procs = [stack.enter_context(showing(*command, renderer=renderer))[0] for command, renderer in commands]
         time.sleep(SETTLING_SECONDS)
-        before = cpu_seconds(proc)
+        before = [cpu_seconds(proc) for proc in procs]
         time.sleep(RESTING_SECONDS)
-        return (cpu_seconds(proc) - before) * 100 / RESTING_SECONDS
+        return [(cpu_seconds(proc) - start) * 100 / RESTING_SECONDS for proc, start in zip(procs, before)]
 
 
 if sys.argv[2:] == ["sizes"]:
     with tempfile.TemporaryDirectory() as data:
         for size in "1024x576", "1920x1080":
-            row(f"Rummy table in play, {size}", resting_load(BUILD / "client_run", data, "table", size),
-                "% of a core")
+            [load] = resting_loads(((BUILD / "client_run", data, "table", size), SOFTWARE))
+            row(f"Rummy table in play, {size}", load, "% of a core")
     sys.exit()
 
 with tempfile.TemporaryDirectory() as data:
@@ -112,7 +114,8 @@ with tempfile.TemporaryDirectory() as data:
             row(f"peak memory at a {table} table", peak, "MB")
 
     print(f"the client's own choice: {picked_renderer(client)}")
-    print(f"{'at rest, % of a core':<44}{'own choice':>12}{SOFTWARE:>12}")
-    for goal, screen in ("login", "login"), ("lobby", "lobby"), ("table", "Rummy table"):
-        own, software = resting_load(*client, goal, renderer=None), resting_load(*client, goal)
-        print(f"  {screen:<42}{own:>12.2f}{software:>12.2f}{own / software:>8.2f}x the software renderer")
+    print(f"{'at rest, side by side, % of a core':<44}{'own choice':>12}{SOFTWARE:>12}")
+    with tempfile.TemporaryDirectory() as other:
+        for goal, screen in ("login", "login"), ("lobby", "lobby"), ("table", "Rummy table"):
+            own, software = resting_loads(((*client, goal), None), ((BUILD / "client_run", other, goal), SOFTWARE))
+            print(f"  {screen:<42}{own:>12.2f}{software:>12.2f}{own / software:>8.2f}x the software renderer")
