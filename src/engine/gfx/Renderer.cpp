@@ -417,9 +417,9 @@ bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Re
         SDL_SetTextureAlphaMod(picture, 255);
         SDL_RenderCopy(sdl_.get(), picture, &whole, &to);
     };
-    // A copy holds the sprite untinted.
-    if (useTurned_ && canvas.tint == kWhite) {
-        const auto [copy, made] = turned_->find(frame.texture, texture, source, place.w, place.h, degrees, flipX);
+    if (useTurned_) {
+        const auto [copy, made] =
+            turned_->find(frame.texture, texture, source, place.w, place.h, degrees, flipX, canvas.tint);
         turns_ += made ? 1 : 0;
         if (copy && copy->texture) {
             const SDL_Rect area = copy->area;

@@ -15,6 +15,11 @@ constexpr std::size_t kPixelBytes = 4;
 /// beyond its corners.
 constexpr int kMargin = 4;
 
+/// The side of a square that holds a sprite of this size turned to any angle, centred on it.
+int squareFor(int width, int height) {
+    return static_cast<int>(std::ceil(std::hypot(width, height))) + 2 * kMargin;
+}
+
 /// The smallest rectangle that holds every pixel with some alpha.
 SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
     int left = width, right = -1, top = height, bottom = -1;
@@ -35,21 +40,27 @@ SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
 } // namespace
 
 TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded,
-                                       const SDL_Rect& part, int width, int height, double degrees, bool flipX) {
+                                       const SDL_Rect& part, int width, int height, double degrees, bool flipX,
+                                       Color tint) {
+    const std::uint32_t tintKey = std::uint32_t{tint.r} << 24 | tint.g << 16 | tint.b << 8 | tint.a;
     Book::Entry& entry =
-        book_.ask({texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flipX}, texture);
-    const bool made =
-        book_.due(entry) && make(entry, uploaded, texture->isOpaque(), part, width, height, degrees, flipX);
+        book_.ask({texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flipX, tintKey}, texture);
+    const int side = squareFor(width, height);
+    const Turning turning{.part = part,
+                          .opaque = texture->isOpaque(),
+                          .place = {(side - width) / 2, (side - height) / 2, width, height},
+                          .degrees = degrees,
+                          .flipX = flipX,
+                          .tint = tint};
+    const bool made = book_.due(entry) && make(entry, uploaded, turning);
     if (!entry.made)
         return {std::nullopt, made};
     return {Copy{entry.texture.get(), entry.area}, made};
 }
 
-bool TurnedCopies::make(Book::Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width,
-                        int height, double degrees, bool flipX) {
-    // The turned sprite is centred on a square that holds it at any angle.
-    const int side = static_cast<int>(std::ceil(std::hypot(width, height))) + 2 * kMargin;
-    const SDL_Rect place{(side - width) / 2, (side - height) / 2, width, height};
+bool TurnedCopies::make(Book::Entry& entry, SDL_Texture* uploaded, const Turning& wanted) {
+    const SDL_Rect place = wanted.place;
+    const int side = squareFor(place.w, place.h);
     if (!book_.makeRoom(kPixelBytes * side * side))
         return false;
     void* picture = nullptr;
@@ -57,13 +68,9 @@ bool TurnedCopies::make(Book::Entry& entry, SDL_Texture* uploaded, bool opaque, 
     if (SDL_LockTexture(uploaded, nullptr, &picture, &pitch) != 0)
         return false;
     std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
-    const Turning turning{.from = static_cast<const Uint32*>(picture),
-                          .fromPitch = pitch / static_cast<int>(kPixelBytes),
-                          .part = part,
-                          .opaque = opaque,
-                          .place = place,
-                          .degrees = degrees,
-                          .flipX = flipX};
+    Turning turning = wanted;
+    turning.from = static_cast<const Uint32*>(picture);
+    turning.fromPitch = pitch / static_cast<int>(kPixelBytes);
     turning.paint({0, 0, side, side}, {pixels.data(), side});
     SDL_UnlockTexture(uploaded);
 

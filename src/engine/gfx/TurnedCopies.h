@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/gfx/CopyBook.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 namespace zq {
 
 class Texture;
+struct Turning;
 
 /// Turned sprites drawn from copies turned once, for a renderer that would otherwise turn their pixels anew at every
 /// frame. A copy is made only for a picture, part, size, angle and flip that has been asked for in a few frames in a
@@ -29,10 +31,10 @@ public:
 
     explicit TurnedCopies(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
 
-    /// The copy of `part` of `texture`, drawn into `width` by `height` and turned about its centre as `Turning` turns
-    /// it. `uploaded` is the texture's, whose pixels can be read.
+    /// The copy of `part` of `texture`, drawn into `width` by `height`, turned about its centre and tinted as
+    /// `Turning` does it. `uploaded` is the texture's, whose pixels can be read.
     [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, SDL_Texture* uploaded, const SDL_Rect& part,
-                             int width, int height, double degrees, bool flipX);
+                             int width, int height, double degrees, bool flipX, Color tint);
     /// Ends a drawn frame.
     void endFrame() { book_.endFrame(); }
 
@@ -45,13 +47,12 @@ public:
     static constexpr int kSteadyFrames = 3;
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, bool>;
+    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, bool, std::uint32_t>;
 
     using Book = CopyBook<Key>;
 
     /// True when it turned the sprite, whether or not that gave a copy.
-    bool make(Book::Entry& entry, SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height,
-              double degrees, bool flipX);
+    bool make(Book::Entry& entry, SDL_Texture* uploaded, const Turning& turning);
     std::shared_ptr<SDL_Renderer> sdl_;
     Book book_{kBudget, kSteadyFrames};
 };

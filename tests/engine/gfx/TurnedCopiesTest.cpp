@@ -79,9 +79,7 @@ TEST_F(TurnedCopiesTest, ASpriteThatHoldsStillLooksTheSameFromItsTurnedCopy) {
     ASSERT_EQ(renderer.turnedCopies().count(), 0);
     for (int frame = 0; frame < TurnedCopies::kSteadyFrames; ++frame)
         draw(sprites);
-    // A copy holds a sprite untinted: a tinted one is turned as it is drawn.
-    EXPECT_EQ(renderer.turnedCopies().count(),
-              std::ranges::count_if(sprites, [](const Sprite& sprite) { return sprite.tint == kWhite; }));
+    EXPECT_EQ(renderer.turnedCopies().count(), sprites.size());
     const std::vector<Uint32> fromCopies = draw(sprites);
     for (int i = 0; i < kWidth * kHeight; ++i)
         ASSERT_EQ(fromCopies[i], turnedEachFrame[i]) << "at " << i % kWidth << ',' << i / kWidth;
@@ -130,7 +128,7 @@ TEST_F(TurnedCopiesTest, APictureThatTakesTheAddressOfOneGoneCountsOnlyItsOwnCop
         picture = inPlace(pattern(71, 96, true));
         TurnedCopies::Found found;
         for (int frame = 0; frame < TurnedCopies::kSteadyFrames; ++frame) {
-            found = copies.find(picture, picture->uploadTo(sdl), part, 71, 96, 30, false);
+            found = copies.find(picture, picture->uploadTo(sdl), part, 71, 96, 30, false, kWhite);
             copies.endFrame();
         }
         ASSERT_TRUE(found.copy && found.copy->texture) << "round " << round;
