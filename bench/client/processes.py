@@ -21,6 +21,8 @@ IDLE_SECONDS = 24
 # A screen is at rest a few seconds after it shows, once what opens it has played.
 SETTLING_SECONDS = 4
 RESTING_SECONDS = 20
+# Side by side, twice as long: two clients alike at half a percent of a core still differ by a fifth over 20 s.
+SIDE_BY_SIDE_SECONDS = 40
 SOFTWARE = "software"
 
 
@@ -75,15 +77,15 @@ def row(name, value, unit, remark=""):
     print(f"{name:<44}{value:>12.2f} {unit}{remark}")
 
 
-def resting_loads(*commands):
+def resting_loads(*commands, seconds=RESTING_SECONDS):
     """The shares of a core that each of `commands`, a command and its renderer, costs at rest, in percent, over the
     same seconds, so that what else the machine does weighs on each alike."""
     with ExitStack() as stack:
         procs = [stack.enter_context(showing(*command, renderer=renderer))[0] for command, renderer in commands]
         time.sleep(SETTLING_SECONDS)
         before = [cpu_seconds(proc) for proc in procs]
-        time.sleep(RESTING_SECONDS)
-        return [(cpu_seconds(proc) - start) * 100 / RESTING_SECONDS for proc, start in zip(procs, before)]
+        time.sleep(seconds)
+        return [(cpu_seconds(proc) - start) * 100 / seconds for proc, start in zip(procs, before)]
 
 
 if sys.argv[2:] == ["sizes"]:
@@ -117,5 +119,6 @@ with tempfile.TemporaryDirectory() as data:
     print(f"{'at rest, side by side, % of a core':<44}{'own choice':>12}{SOFTWARE:>12}")
     with tempfile.TemporaryDirectory() as other:
         for goal, screen in ("login", "login"), ("lobby", "lobby"), ("table", "Rummy table"):
-            own, software = resting_loads(((*client, goal), None), ((BUILD / "client_run", other, goal), SOFTWARE))
+            own, software = resting_loads(((*client, goal), None), ((BUILD / "client_run", other, goal), SOFTWARE),
+                                          seconds=SIDE_BY_SIDE_SECONDS)
             print(f"  {screen:<42}{own:>12.2f}{software:>12.2f}{own / software:>8.2f}x the software renderer")
