@@ -88,8 +88,9 @@ private:
     /// The copy alone, made if it is due; null when there is none.
     SDL_Texture* sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height);
     void endFrame();
-    /// On the software renderer, a turned sprite that has held still for a few frames comes from a copy turned once,
-    /// and one drawn into several areas is turned once for all of them. False when it must be turned as it is drawn.
+    /// On the software renderer the engine turns sprites itself: one that has held still for a few frames comes from a
+    /// copy turned once, and the rest are turned once a frame for all the areas that they are drawn into. False when
+    /// SDL must turn it as it is drawn.
     bool drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                     double degrees, bool flipX);
     /// Turns what of a sprite lies `within` into `scratch_`, to be copied from into each area that it is drawn into.

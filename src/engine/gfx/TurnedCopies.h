@@ -12,8 +12,9 @@ class Texture;
 struct Turning;
 
 /// Turned sprites drawn from copies turned once, for a renderer that would otherwise turn their pixels anew at every
-/// frame. A copy is made only for a picture, part, size, angle and flip that has been asked for in a few frames in a
-/// row, so that a sprite turning at every frame makes none; copies of what no frame asks for any more go first.
+/// frame. A copy is made only for a picture, part, size, angle, flip and tint that has been asked for in a few frames
+/// in a row, so that a sprite turning or fading at every frame makes none; copies of what no frame asks for any more go
+/// first.
 class TurnedCopies {
 public:
     /// Where a copy goes, relative to the upper left corner of the unturned place.
