@@ -71,8 +71,16 @@ private:
     CardRowView cards_{ContainerCard};
     StatusStrip strip_{ContainerStatus, get("TemplateStatus"), [this](std::size_t left) { swapGroups(left); }};
 
+    /// The hand before a card went onto the finish slot, and as that left it: a cancelled finish puts it back.
+    struct TakenToFinish {
+        Card card = 0;
+        Groups before;
+        Groups after;
+    };
+
     Groups groupData_;
     HandRow row_;
+    std::optional<TakenToFinish> takenToFinish_;
     std::vector<CardRowView::Departure> departures_;
     /// Regrouping is the costly part of a drag, and is done on every second move.
     bool handleMoveExtralFlag_ = false;
