@@ -1,5 +1,6 @@
 #include "engine/io/HttpTransfer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zq {
@@ -30,6 +31,7 @@ HttpError errorOf(CURLcode code) {
 
 struct Address {
     std::string scheme;
+    /// In lower case, since host names ignore it.
     std::string host;
     std::string port;
 
@@ -42,8 +44,9 @@ std::optional<Address> parse(std::string_view text) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
     if (curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
         return std::nullopt;
-    return Address{partOf(url.get(), CURLUPART_SCHEME), partOf(url.get(), CURLUPART_HOST),
-                   partOf(url.get(), CURLUPART_PORT)};
+    std::string host = partOf(url.get(), CURLUPART_HOST);
+    std::ranges::transform(host, host.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return Address{partOf(url.get(), CURLUPART_SCHEME), std::move(host), partOf(url.get(), CURLUPART_PORT)};
 }
 
 bool allows(const std::optional<Address>& address, bool allowPlainHttp) {
