@@ -60,6 +60,10 @@ def refuses_what_cannot_work(program, folder):
     for settings in (pipe, Path("/dev/zero"), folder):
         refused(program, ["--settings", str(settings), "--data-dir", str(folder / "data")],
                 f"the settings file {settings} is not a regular file")
+    # The JSON reader would take a NUL for the end of the text.
+    nul = folder / "nul.json"
+    nul.write_bytes(b'{}\0{"NO_SUCH_SETTING": 1}')
+    refused(program, ["--settings", str(nul), "--data-dir", str(folder / "data")], "a NUL byte at offset 2")
     bad_address = folder / "bad-address.json"
     bad_address.write_text('{"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"}')
     refused(program, ["--settings", str(bad_address), "--data-dir", str(folder / "data")],

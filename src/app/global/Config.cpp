@@ -241,6 +241,9 @@ Config::Config(std::string_view settingsJson) {
     for (const char* method : kBridgeMethods)
         CallAndroidFuncTab[method] = method;
 
+    // The JSON reader takes a NUL for the end of the text, and would not read what follows it.
+    if (const std::size_t nul = settingsJson.find('\0'); nul != std::string_view::npos)
+        throw std::invalid_argument(fmt::format("the settings have a NUL byte at offset {}", nul));
     const auto settings = parseJson(settingsJson);
     if (!settings || !settings->is_object())
         throw std::invalid_argument("the settings must be a JSON object");

@@ -23,8 +23,13 @@ TEST(Config, OverridesByNameAndKeepsTheRest) {
 }
 
 TEST(Config, AMistakeIsNamed) {
-    const std::pair<const char*, const char*> cases[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, const char*> cases[] = {
         {"{", "JSON object"},
+        // The JSON reader would stop at a NUL and never see what follows it.
+        {"{}\0{\"G_TYPO\": 1}"sv, "the settings have a NUL byte at offset 2"},
+        {"{\"G_SUPPORT_EMAIL\": \"a\"}\0,\"G_WEB_HOST\": \"http://a\"}"sv, "a NUL byte at offset 24"},
+        {"{\"DEBUG\": 1 \0}"sv, "a NUL byte at offset 12"},
         {"[]", "JSON object"},
         {R"({"G_TYPO": 1})", "unknown setting G_TYPO"},
         {R"({"G_IS_OPEN_UPDATE": "yes"})", "G_IS_OPEN_UPDATE must be true or false"},
