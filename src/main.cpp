@@ -1,6 +1,7 @@
 #include "app/boot/Client.h"
 #include "app/global/Config.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         return zq::runClient(argc, argv);
     } catch (const std::exception& error) {
         // Written as far as it goes: fmt::print would throw at an output that nobody reads, and end in an abort.
-        const std::string line = fmt::format("zelqorix: {}\n", error.what());
+        // What a file or a server said is written out, not acted on by the terminal.
+        const std::string line = fmt::format("zelqorix: {}\n", zq::printable(error.what()));
         std::fwrite(line.data(), 1, line.size(), stderr);
         return 1;
     }

@@ -64,6 +64,11 @@ def refuses_what_cannot_work(program, folder):
     nul = folder / "nul.json"
     nul.write_bytes(b'{}\0{"NO_SUCH_SETTING": 1}')
     refused(program, ["--settings", str(nul), "--data-dir", str(folder / "data")], "a NUL byte at offset 2")
+    # What came from the file is written out, not acted on by the terminal.
+    hostile = folder / "hostile.json"
+    hostile.write_text('{"a\\nb\\u009b\\u202e\\u001b[2J": 1}')
+    refused(program, ["--settings", str(hostile), "--data-dir", str(folder / "data")],
+            "unknown setting a\\u000ab\\u009b\\u202e\\u001b[2J")
     bad_address = folder / "bad-address.json"
     bad_address.write_text('{"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"}')
     refused(program, ["--settings", str(bad_address), "--data-dir", str(folder / "data")],

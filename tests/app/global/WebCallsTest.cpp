@@ -66,6 +66,15 @@ TEST_F(WebCalls, ThePublicAddressIsTakenOnlyFromASuccess) {
     EXPECT_THAT(server.requests().at(0).headers.at("User-Agent"), testing::StartsWith("Mozilla/5.0"));
 }
 
+TEST_F(WebCalls, TheAnswerIsPrintedWithoutWhatATerminalWouldActOn) {
+    g_config->G_IP_LOOKUP_URL = server.url("/ip");
+    server.serve("/ip", {R"({"code": 0, "data": {"ip": "\u009b2J\u202e\u0007\u20b9"}})"});
+    requestMyIp();
+    finishRequests(http());
+    EXPECT_THAT(app.log, HasSubstr(R"("ip":"\u009b2J\u202e\u0007₹")"));
+    EXPECT_EQ(g_gameGlobal->getMyIp(), "\u009b2J\u202e\a₹");
+}
+
 TEST_F(WebCalls, OnlyOneCountryIsRefused) {
     g_config->G_IP_COUNTRY_URL = server.url("");
     std::vector<bool> verdicts;

@@ -59,7 +59,7 @@ TEST_F(SessionState, NamesFallBackForUnknownIds) {
     EXPECT_EQ(getAwardIcon(MATCH_AWARD_TYPE_JIFEN), "awardIcon/icon_jifen.png");
     EXPECT_FALSE(getPlayRuleName(0) || getAwardName(0));
     EXPECT_EQ(getItemNameStr({}), "未知奖励");
-    EXPECT_NE(app.log.find("call stack:\n  "), std::string::npos);
+    EXPECT_NE(app.log.find("call stack: "), std::string::npos);
     EXPECT_EQ(getSubGameType(11), SUBGAME_TYPE_MAHJONG);
     EXPECT_EQ(getSubGameType(12), SUBGAME_TYPE_PUKE);
 
