@@ -104,14 +104,58 @@ std::string readSettings(const std::string& path) {
     return settings;
 }
 
+/// An option of the command line, and what its value names.
+struct Option {
+    const CLI::Option* option;
+    std::string_view names;
+};
+
+/// Names the first mistake of a command line on one line, as every refusal at start is named, rather than in the
+/// parser's two lines and its own exit status.
+void refuseMistakes(const CLI::App& cli, std::initializer_list<Option> options, const CLI::ParseError* error) {
+    for (const Option& option : options) {
+        const std::string name = option.option->get_name();
+        // As parsed: a mistake may stop the parser before the values are stored.
+        const std::vector<std::string>& values = option.option->results();
+        if (values.size() > 1)
+            throw std::runtime_error(fmt::format("option {} is given twice", name));
+        // The parser names an option whose value is missing first. A value that looks like an option is most likely
+        // the next option, its own value forgotten; "./-name" still names a file called so.
+        const bool blamed = error && std::string_view(error->what()).starts_with(name + ':');
+        if (blamed || (values.size() == 1 && (values[0].empty() || values[0].starts_with('-'))))
+            throw std::runtime_error(fmt::format("option {} needs a {}", name, option.names));
+    }
+    if (!error)
+        return;
+    if (auto extra = cli.remaining(); !extra.empty()) {
+        // After "--" every word is an argument.
+        const bool separated = extra.front() == "--" && extra.size() > 1;
+        const std::string& first = extra[separated ? 1 : 0];
+        throw std::runtime_error(!separated && first.starts_with('-') ? "unknown option " + first
+                                                                      : "unexpected argument " + first);
+    }
+    throw std::runtime_error(error->what());
+}
+
 int runClient(int argc, char** argv) {
     outliveOutput();
     CLI::App cli("Zelqorix: Rummy and Teen Patti.");
     std::string dataDir, settingsFile;
-    cli.add_option("--data-dir", dataDir, "Where saved data and downloads are kept")->type_name("DIR");
-    cli.add_option("--settings", settingsFile, "A JSON object that overrides the build settings")->type_name("FILE");
+    const std::initializer_list<Option> options = {
+        {cli.add_option("--data-dir", dataDir, "Where saved data and downloads are kept")->type_name("DIR"), "folder"},
+        {cli.add_option("--settings", settingsFile, "A JSON object that overrides the build settings")
+             ->type_name("FILE"),
+         "file"}};
     cli.set_version_flag("--version", "Zelqorix " + Config().versionLabel());
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version are what was asked for.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return cli.exit(error);
+        refuseMistakes(cli, options, &error);
+    }
+    refuseMistakes(cli, options, nullptr);
 
     const std::string settings = readSettings(settingsFile);
     const std::string dataFolder = dataDir.empty() ? defaultDataDir() : dataDir;

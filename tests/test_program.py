@@ -24,12 +24,16 @@ def check(what, holds, detail=""):
         failures.append(f"{what}: {detail}")
 
 
-def refused(program, arguments, expected, preexec_fn=None):
+def refused(program, arguments, expected, preexec_fn=None, home=None):
     """Runs a start that must fail before any window, even though there is no display."""
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    if home:
+        # Where a default folder would be made, or a folder named as an option.
+        environment.pop("XDG_DATA_HOME", None)
+        environment["HOME"] = str(home)
     try:
         run = subprocess.run([program, *arguments], env=environment, capture_output=True, text=True,
-                             timeout=PATIENCE_SECONDS, preexec_fn=preexec_fn)
+                             timeout=PATIENCE_SECONDS, preexec_fn=preexec_fn, cwd=home)
     except subprocess.TimeoutExpired:
         return check(" ".join(arguments), False, "still running")
     lines = run.stderr.splitlines()
@@ -73,6 +77,27 @@ def refuses_what_cannot_work(program, folder):
     bad_address.write_text('{"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"}')
     refused(program, ["--settings", str(bad_address), "--data-dir", str(folder / "data")],
             "setting G_IP_LOOKUP_URL must be")
+
+
+def refuses_command_line_mistakes(program, folder):
+    """Each mistake is named on one line, and no default folder is made meanwhile."""
+    home = folder / "home"
+    home.mkdir()
+    data = str(folder / "data")
+    for arguments, expected in ((["--no-such-option"], "unknown option --no-such-option"),
+                                (["-x", "--data-dir", data], "unknown option -x"),
+                                (["--data-dir", data, "stray"], "unexpected argument stray"),
+                                (["--data-dir"], "option --data-dir needs a folder"),
+                                (["--data-dir", ""], "option --data-dir needs a folder"),
+                                (["--data-dir=", "--settings", "absent.json"], "option --data-dir needs a folder"),
+                                (["--data-dir", "--settings", "absent.json"], "option --data-dir needs a folder"),
+                                (["--settings", "", "--data-dir", data], "option --settings needs a file"),
+                                (["--data-dir", data, "--settings"], "option --settings needs a file"),
+                                (["--data-dir", data, "--data-dir", data], "option --data-dir is given twice")):
+        refused(program, arguments, expected, home=home)
+    check("a refused command line made no folder", not any(home.iterdir()), f"{list(home.rglob('*'))}")
+    shown = subprocess.run([program, "--help"], capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+    check("--help", shown.returncode == 0 and "--data-dir" in shown.stdout, f"status {shown.returncode}")
 
 
 def started_in(folder, stack):
@@ -172,6 +197,7 @@ def outlives_its_output(program, folder, environment):
 with ExitStack() as stack:
     folder = Path(stack.enter_context(tempfile.TemporaryDirectory()))
     refuses_what_cannot_work(sys.argv[1], folder)
+    refuses_command_line_mistakes(sys.argv[1], folder)
     environment = started_in(folder, stack)
     ends_on_signals(sys.argv[1], folder, environment)
     outlives_its_output(sys.argv[1], folder, environment)
