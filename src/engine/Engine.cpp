@@ -60,7 +60,7 @@ struct Engine::Parts {
     Clock clock;
     Random random;
     Window window;
-    Renderer renderer{window.renderer()};
+    Renderer renderer{window.renderer(), window.screen()};
     Files files;
     KeyValueStore store{files};
     Http http;

@@ -111,6 +111,7 @@ Window::Window(const EngineOptions& options) {
                surface) {
         renderer_.reset(SDL_CreateSoftwareRenderer(surface.get()),
                         [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+        screen_ = surface.get();
     }
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -28,6 +29,8 @@ public:
     explicit Window(const EngineOptions& options);
 
     [[nodiscard]] const std::shared_ptr<SDL_Renderer>& renderer() const { return renderer_; }
+    /// The picture that the renderer draws on without a window; null with one.
+    [[nodiscard]] SDL_Surface* screen() const { return screen_; }
     [[nodiscard]] Size pixelSize() const;
     void setIcon(const Image& icon);
 
@@ -48,6 +51,8 @@ private:
 
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
+    /// Kept alive by the renderer.
+    SDL_Surface* screen_ = nullptr;
     WindowWait wait_;
     std::string headlessClipboard_;
     Vec2 pointer_;

@@ -21,11 +21,6 @@ SDL_Rect snapped(const Rect& rect) {
     return {snap(rect.x), snap(rect.y), snap(rect.right()) - snap(rect.x), snap(rect.top()) - snap(rect.y)};
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 /// The vertex at a fraction (u to the right, v downward) of a frame drawn into `target`.
 SDL_Vertex vertexAt(const Canvas& canvas, const Frame& frame, const Rect& target, float u, float v) {
     const Vec2 point = canvas.toPixels.apply(Vec2{target.x + u * target.width, target.top() - v * target.height});
@@ -62,21 +57,16 @@ double turnedDegrees(const Transform& m) {
     return std::atan2(m.c, -m.d) * 180 / kPi;
 }
 
-/// The upright box around a place turned about its centre.
-Rect turnedBox(const SDL_Rect& place, double degrees) {
-    const double turn = degrees * std::numbers::pi / 180;
-    const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
-    const Size size{static_cast<float>(place.w * cos + place.h * sin),
-                    static_cast<float>(place.w * sin + place.h * cos)};
-    return Rect::around({place.x + place.w / 2.f, place.y + place.h / 2.f}, size);
-}
-
-/// The pixels that a sprite drawn into `target` may touch.
-Rect reachOf(bool software, const Transform& m, const Rect& target) {
+/// The pixels that `frame` drawn into `target` may touch; `turns` when the engine would turn it itself.
+Rect reachOf(bool turns, const Transform& m, const Rect& target, const Frame& frame) {
     Rect reach = m.apply(target);
-    if (software && (m.b != 0 || m.c != 0))
-        reach = united(reach, turnedBox(turnedPlace(m, target), turnedDegrees(m)));
-    // Smooth turning may reach a pixel beyond the turned corners.
+    if (turns && (m.b != 0 || m.c != 0)) {
+        const SDL_Rect source = snapped(frame.area);
+        const SDL_Rect turned = turnedReach(turnedPlace(m, target), turnedDegrees(m), source.w, source.h);
+        reach = united(reach, {static_cast<float>(turned.x), static_cast<float>(turned.y), static_cast<float>(turned.w),
+                               static_cast<float>(turned.h)});
+    }
+    // Edges rounded to whole pixels.
     return widened(reach, 2);
 }
 
@@ -86,8 +76,9 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 } // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* screen)
     : sdl_(std::move(renderer)),
+      screen_(screen),
       software_(isSoftware(sdl_.get())),
       turned_(std::make_unique<TurnedCopies>(sdl_)),
       sized_(std::make_unique<SizedCopies>(sdl_)) {}
@@ -147,8 +138,8 @@ Renderer::Call Renderer::callOn(const Canvas& canvas, Call::Kind kind, const Rec
 void Renderer::record(Call call) {
     const Transform& m = call.toPixels;
     const bool upright = m.b == 0 && m.c == 0;
-    call.box =
-        reachOf(software_ && call.kind == Call::Kind::Picture, m, call.target).intersection(widened(call.clip, 1));
+    call.box = reachOf(software_ && call.kind == Call::Kind::Picture, m, call.target, call.frame)
+                   .intersection(widened(call.clip, 1));
     if (call.box.empty())
         return;
     const bool flipped = call.flipX != (m.a < 0) || m.d > 0;
@@ -272,7 +263,7 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
         changed = {screen};
 
     lastChange_ = {};
-    turns_ = 0;
+    turnedPixels_ = 0;
     std::vector<SDL_Rect> shown;
     for (const Rect& part : changed) {
         if (part == screen) {
@@ -285,25 +276,12 @@ void Renderer::drawFrame(Color ground, const std::function<void()>& paint) {
         }
         lastChange_ = united(lastChange_, part);
     }
-    // The areas do not overlap, so each call may be drawn into all of its areas before the next: what it must make
-    // first, it makes once, for all of them.
-    for (const Call& call : calls_) {
-        Rect reach;
-        for (const Rect& part : changed)
-            if (call.box.intersects(part))
-                reach = united(reach, part.intersection(call.box));
-        callArea_ = reach;
+    // The areas do not overlap, so each call may be drawn into all of its areas before the next.
+    for (const Call& call : calls_)
         for (const Rect& part : changed)
             if (call.box.intersects(part))
                 call.replay(*this, part);
-        scratchHolds_ = Scratch::Empty;
-    }
-    callArea_.reset();
-    lastTurns_ = turns_;
-    if (!std::exchange(scratchUsed_, false)) {
-        scratch_.reset();
-        scratchSize_ = {};
-    }
+    lastTurnedPixels_ = turnedPixels_;
 
     if (changed == std::vector{screen}) {
         present();
@@ -390,104 +368,57 @@ void Renderer::tint(SDL_Texture* texture, const Canvas& canvas, const Frame& fra
 SDL_Texture* Renderer::sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height) {
     if (!software_ || width <= 0 || height <= 0)
         return nullptr;
-    const auto [copy, drew] = sized_->find(frame.texture, source, width, height);
-    // Making the copy has moved the clip and the tint of the picture.
-    if (drew)
-        clip_.reset();
-    return copy;
+    return sized_->find(frame.texture, source, width, height).texture;
 }
 
-SDL_Texture* Renderer::sized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, int width, int height) {
-    SDL_Texture* copy = sizedCopy(frame, source, width, height);
-    if (!clip_) {
-        setClip(canvas.clip);
-        tint(frame.texture->uploadTo(sdl_), canvas, frame);
-    }
-    if (copy)
-        tint(copy, canvas, frame);
-    return copy;
+SDL_Surface* Renderer::framePixels() {
+    if (!software_ || SDL_GetRenderTarget(sdl_.get()))
+        return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(sdl_.get());
+    SDL_Surface* frame = window ? SDL_GetWindowSurface(window) : screen_;
+    const bool fits = frame && !SDL_MUSTLOCK(frame) && frame->format->BytesPerPixel == kPixelBytes &&
+                      frame->format->Rmask == 0xff0000 && frame->format->Gmask == 0xff00 &&
+                      frame->format->Bmask == 0xff;
+    if (!fits)
+        return nullptr;
+    SDL_RenderFlush(sdl_.get());
+    return frame;
 }
 
 bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                           double degrees, bool flipX) {
-    SDL_Texture* texture = frame.texture->uploadTo(sdl_);
-    const auto drawFrom = [&](SDL_Texture* picture, const SDL_Rect& to) {
-        const SDL_Rect whole{0, 0, to.w, to.h};
-        SDL_SetTextureColorMod(picture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture, 255);
-        SDL_RenderCopy(sdl_.get(), picture, &whole, &to);
-    };
+    SDL_Surface* const screen = framePixels();
+    SDL_Texture* const texture = frame.texture->uploadTo(sdl_);
+    if (!screen || !texture)
+        return false;
+    const SDL_Rect clip = snapped(canvas.clip);
+    void* pixels = nullptr;
+    int pitch = 0;
     if (useTurned_) {
         const auto [copy, made] =
             turned_->find(frame.texture, texture, source, place.w, place.h, degrees, flipX, canvas.tint);
-        turns_ += made ? 1 : 0;
-        if (copy && copy->texture) {
-            const SDL_Rect area = copy->area;
-            drawFrom(copy->texture, {place.x + area.x, place.y + area.y, area.w, area.h});
+        turnedPixels_ += made ? place.w * place.h : 0;
+        if (copy && copy->texture && SDL_LockTexture(copy->texture, nullptr, &pixels, &pitch) == 0) {
+            const SDL_Rect& area = copy->area;
+            drawPremultiplied(static_cast<const Uint32*>(pixels), pitch / static_cast<int>(kPixelBytes),
+                              {place.x + area.x, place.y + area.y, area.w, area.h}, clip, screen);
+            SDL_UnlockTexture(copy->texture);
         }
         if (copy)
             return true;
     }
-    if (scratchHolds_ == Scratch::Empty) {
-        const Turning turning{.part = source,
-                              .opaque = frame.texture->isOpaque(),
-                              .place = place,
-                              .degrees = degrees,
-                              .flipX = flipX,
-                              .tint = canvas.tint};
-        scratchHolds_ =
-            turnIntoScratch(texture, turning, callArea_.value_or(canvas.clip)) ? Scratch::Turned : Scratch::Failed;
-    }
-    const bool turned = scratchHolds_ == Scratch::Turned;
-    if (turned && !scratchArea_.empty())
-        drawFrom(scratch_.get(), snapped(scratchArea_));
-    // Outside a frame's calls, no other area shares it.
-    if (!callArea_)
-        scratchHolds_ = Scratch::Empty;
-    return turned;
-}
-
-bool Renderer::turnIntoScratch(SDL_Texture* texture, Turning turning, const Rect& within) {
-    const SDL_Rect reached = turning.reach();
-    const Rect reach = Rect{static_cast<float>(reached.x), static_cast<float>(reached.y), static_cast<float>(reached.w),
-                            static_cast<float>(reached.h)}
-                           .intersection(within);
-    const float left = std::floor(reach.x), top = std::floor(reach.y);
-    scratchArea_ =
-        reach.empty() ? Rect{} : Rect{left, top, std::ceil(reach.right()) - left, std::ceil(reach.top()) - top};
-    if (scratchArea_.empty())
-        return true;
-    const SDL_Rect area = snapped(scratchArea_);
-    scratchUsed_ = true;
-    if (!scratch_ || scratchSize_.width < area.w || scratchSize_.height < area.h) {
-        // Grown with room to spare, so that a sprite growing a little at every frame does not make one at each.
-        const auto roomy = [](float have, int need) { return std::max(static_cast<int>(have), need + need / 4); };
-        const int width = roomy(scratchSize_.width, area.w), height = roomy(scratchSize_.height, area.h);
-        scratch_.reset();
-        SDL_Texture* made =
-            SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!made)
-            return false;
-        scratch_.reset(made, [renderer = sdl_](SDL_Texture* done) { SDL_DestroyTexture(done); });
-        scratchSize_ = {static_cast<float>(width), static_cast<float>(height)};
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    }
-    void* picture = nullptr;
-    void* into = nullptr;
-    int pitch = 0, intoPitch = 0;
-    const SDL_Rect used{0, 0, area.w, area.h};
-    if (SDL_LockTexture(texture, nullptr, &picture, &pitch) != 0)
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return false;
-    if (SDL_LockTexture(scratch_.get(), &used, &into, &intoPitch) != 0) {
-        SDL_UnlockTexture(texture);
-        return false;
-    }
-    turning.from = static_cast<const Uint32*>(picture);
-    turning.fromPitch = pitch / 4;
-    turning.paint(area, {static_cast<Uint32*>(into), intoPitch / 4});
-    SDL_UnlockTexture(scratch_.get());
+    const Turning turning{.from = static_cast<const Uint32*>(pixels),
+                          .fromPitch = pitch / static_cast<int>(kPixelBytes),
+                          .part = source,
+                          .opaque = frame.texture->isOpaque(),
+                          .place = place,
+                          .degrees = degrees,
+                          .flipX = flipX,
+                          .tint = canvas.tint};
+    turnedPixels_ += turning.drawOver(clip, screen);
     SDL_UnlockTexture(texture);
-    ++turns_;
     return true;
 }
 
@@ -506,37 +437,40 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
         call.flipX = flipX;
         return renderer.record(call);
     }
-    const Rect box = toPixels.apply(target);
-    SDL_Texture* texture =
-        reachOf(renderer.software_, toPixels, target).intersects(clip) ? renderer.prepare(*this, frame) : nullptr;
-    if (!texture)
+    if (!frame || !reachOf(renderer.software_, toPixels, target, frame).intersects(clip))
         return;
     SDL_Renderer* sdl = renderer.sdl_.get();
     const SDL_Rect source = snapped(frame.area);
     const Transform& m = toPixels;
+    const SDL_Rect place = snapped(toPixels.apply(target));
+    const int flip = (flipX != (m.a < 0) ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    const bool upright = m.b == 0 && m.c == 0;
+    const bool sameSize = place.w == source.w && place.h == source.h;
+    SDL_Texture* const sized =
+        upright && flip == 0 && !sameSize && tint.a > 0 ? renderer.sizedCopy(frame, source, place.w, place.h) : nullptr;
+    SDL_Texture* const texture = renderer.prepare(*this, frame);
+    if (!texture)
+        return;
 
-    if (m.b == 0 && m.c == 0) {
-        const SDL_Rect place = snapped(box);
-        const int flip = (flipX != (m.a < 0) ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        const bool sameSize = place.w == source.w && place.h == source.h;
+    if (upright) {
         const SDL_Rect sizedArea{0, 0, place.w, place.h};
-        if (SDL_Texture* sized =
-                flip == 0 && !sameSize ? renderer.sized(*this, frame, source, place.w, place.h) : nullptr)
+        if (sized) {
+            Renderer::tint(sized, *this, frame);
             SDL_RenderCopy(sdl, sized, &sizedArea, &place);
-        else if (flip == 0)
+        } else if (flip == 0)
             SDL_RenderCopy(sdl, texture, &source, &place);
         else
             SDL_RenderCopyEx(sdl, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else if (renderer.software_) {
         // Its triangles are unfiltered; a rotated copy is smooth.
-        const SDL_Rect place = turnedPlace(m, target);
+        const SDL_Rect turnedAt = turnedPlace(m, target);
         const bool mirrored = m.a * m.d - m.b * m.c > 0;
         const double degrees = turnedDegrees(m);
-        const SDL_RendererFlip flip = flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        if (place.w > 1 && place.h > 1 && !renderer.drawTurned(*this, frame, source, place, degrees, flip != 0)) {
-            ++renderer.turns_;
-            SDL_RenderCopyEx(sdl, texture, &source, &place, degrees, nullptr, flip);
+        const SDL_RendererFlip turnedFlip = flipX != mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        if (turnedAt.w > 1 && turnedAt.h > 1 &&
+            !renderer.drawTurned(*this, frame, source, turnedAt, degrees, turnedFlip != 0)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyEx(sdl, texture, &source, &turnedAt, degrees, nullptr, turnedFlip);
         }
     } else {
         const Rect quad = flipX ? Rect{target.right(), target.y, -target.width, target.height} : target;

@@ -7,17 +7,18 @@
 #include <vector>
 
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace zq {
 
 class SizedCopies;
-struct Turning;
 class TurnedCopies;
 
 /// Puts what a `Canvas` describes on SDL's renderer, with or without a GPU.
 class Renderer {
 public:
-    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
+    /// `screen` is the picture that a software renderer without a window draws on.
+    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* screen = nullptr);
     ~Renderer();
 
     /// A canvas on which `view` (y up) fills `pixels`.
@@ -42,8 +43,8 @@ public:
     [[nodiscard]] const TurnedCopies& turnedCopies() const { return *turned_; }
     [[nodiscard]] std::size_t turnedCopyCount() const;
     [[nodiscard]] const SizedCopies& sizedCopies() const { return *sized_; }
-    /// How many times the last frame turned the pixels of a sprite.
-    [[nodiscard]] int lastTurns() const { return lastTurns_; }
+    /// How many pixels of turned sprites the last frame worked out, not counting those drawn from turned copies.
+    [[nodiscard]] long lastTurnedPixels() const { return lastTurnedPixels_; }
     /// Whether turned sprites may come from turned copies; with false, each is turned as it is drawn.
     void useTurnedCopies(bool use) { useTurned_ = use; }
 
@@ -79,41 +80,32 @@ private:
     /// was no frame before.
     [[nodiscard]] std::vector<Rect> changedAreas(const Rect& screen) const;
 
-    /// Sets the clip and the tint; null when there is nothing to draw.
+    /// Sets the clip and the tint; null when there is nothing to draw. Whatever the call draws from is made first.
     SDL_Texture* prepare(const Canvas& canvas, const Frame& frame);
     /// On the software renderer, an upright sprite drawn at another size than its pixels' comes from a copy at that
     /// size once it holds its size: scaling it at every frame would cost more than all else that the frame draws, and
-    /// only the copy may be cut by the areas of a frame drawn in part.
-    SDL_Texture* sized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, int width, int height);
-    /// The copy alone, made if it is due; null when there is none.
+    /// only the copy may be cut by the areas of a frame drawn in part. Made if it is due; null when there is none.
     SDL_Texture* sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height);
     void endFrame();
-    /// On the software renderer the engine turns sprites itself: one that has held still for a few frames comes from a
-    /// copy turned once, and the rest are turned once a frame for all the areas that they are drawn into. False when
-    /// SDL must turn it as it is drawn.
+    /// The pixels of the frame, when the engine may draw into them itself: on the software renderer, on the screen.
+    /// What SDL has been asked to draw lands there first.
+    SDL_Surface* framePixels();
+    /// On the software renderer the engine turns sprites itself, into the frame's pixels: one that has held still for
+    /// a few frames comes from a copy turned once, and the rest are turned where the clip lets them. False when SDL
+    /// must turn it as it is drawn.
     bool drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
                     double degrees, bool flipX);
-    /// Turns what of a sprite lies `within` into `scratch_`, to be copied from into each area that it is drawn into.
-    bool turnIntoScratch(SDL_Texture* texture, Turning turning, const Rect& within);
     static void tint(SDL_Texture* texture, const Canvas& canvas, const Frame& frame);
     void setClip(const Rect& clip);
 
     std::shared_ptr<SDL_Renderer> sdl_;
+    SDL_Surface* screen_;
     bool software_;
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
     std::unique_ptr<SizedCopies> sized_;
-    /// The areas that the call being drawn is drawn into, all of which a sprite turned for it serves.
-    std::optional<Rect> callArea_;
-    /// The call's turned sprite, and where it goes on the screen.
-    std::shared_ptr<SDL_Texture> scratch_;
-    Size scratchSize_;
-    /// In whole pixels.
-    Rect scratchArea_;
-    enum class Scratch : std::uint8_t { Empty, Turned, Failed } scratchHolds_ = Scratch::Empty;
-    bool scratchUsed_ = false;
-    int turns_ = 0;
-    int lastTurns_ = 0;
+    long turnedPixels_ = 0;
+    long lastTurnedPixels_ = 0;
     bool recording_ = false;
     std::vector<Call> calls_;
     /// The last frame on the screen; empty when the screen must be drawn whole.

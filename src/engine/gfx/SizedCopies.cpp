@@ -3,11 +3,6 @@
 #include "engine/gfx/Texture.h"
 
 namespace zq {
-namespace {
-
-constexpr std::size_t kPixelBytes = 4;
-
-} // namespace
 
 SizedCopies::Found SizedCopies::find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width,
                                      int height) {

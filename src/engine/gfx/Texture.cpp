@@ -42,8 +42,7 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
     // The software renderer has its fast paths for these two formats, and lets a streaming texture's pixels be read
     // where they are, to be turned on the processor.
     const Uint32 format = opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool software = isSoftware(renderer.get());
     SDL_Texture* texture =
         SDL_CreateTexture(renderer.get(), format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                           image->width(), image->height());

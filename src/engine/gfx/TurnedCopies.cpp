@@ -10,16 +10,6 @@
 namespace zq {
 namespace {
 
-constexpr std::size_t kPixelBytes = 4;
-/// Around the turned sprite, so that no pixel of it can fall off the picture that it is turned into: it reaches a pixel
-/// beyond its corners.
-constexpr int kMargin = 4;
-
-/// The side of a square that holds a sprite of this size turned to any angle, centred on it.
-int squareFor(int width, int height) {
-    return static_cast<int>(std::ceil(std::hypot(width, height))) + 2 * kMargin;
-}
-
 /// The smallest rectangle that holds every pixel with some alpha.
 SDL_Rect visibleArea(const std::vector<Uint32>& pixels, int width, int height) {
     int left = width, right = -1, top = height, bottom = -1;
@@ -45,10 +35,10 @@ TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, 
     const std::uint32_t tintKey = std::uint32_t{tint.r} << 24 | tint.g << 16 | tint.b << 8 | tint.a;
     Book::Entry& entry =
         book_.ask({texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flipX, tintKey}, texture);
-    const int side = squareFor(width, height);
+    // Turned where the place's corner is the origin: moved by whole pixels, it turns alike.
     const Turning turning{.part = part,
                           .opaque = texture->isOpaque(),
-                          .place = {(side - width) / 2, (side - height) / 2, width, height},
+                          .place = {0, 0, width, height},
                           .degrees = degrees,
                           .flipX = flipX,
                           .tint = tint};
@@ -59,35 +49,34 @@ TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, 
 }
 
 bool TurnedCopies::make(Book::Entry& entry, SDL_Texture* uploaded, const Turning& wanted) {
-    const SDL_Rect place = wanted.place;
-    const int side = squareFor(place.w, place.h);
-    if (!book_.makeRoom(kPixelBytes * side * side))
+    const SDL_Rect reach = wanted.reach();
+    if (!book_.makeRoom(kPixelBytes * reach.w * reach.h))
         return false;
     void* picture = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(uploaded, nullptr, &picture, &pitch) != 0)
         return false;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(reach.w) * reach.h);
     Turning turning = wanted;
     turning.from = static_cast<const Uint32*>(picture);
     turning.fromPitch = pitch / static_cast<int>(kPixelBytes);
-    turning.paint({0, 0, side, side}, {pixels.data(), side});
+    turning.paint(reach, {pixels.data(), reach.w});
     SDL_UnlockTexture(uploaded);
 
-    const SDL_Rect visible = visibleArea(pixels, side, side);
+    const SDL_Rect visible = visibleArea(pixels, reach.w, reach.h);
     if (visible.w == 0) {
         // One that shows nothing needs no picture.
         entry.made = true;
         return true;
     }
+    // Premultiplied, to be put over the frame as it is; a streaming texture lets its pixels be read where they are.
     SDL_Texture* copy =
-        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, visible.w, visible.h);
+        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, visible.w, visible.h);
     if (!copy)
         return true;
-    SDL_UpdateTexture(copy, nullptr, pixels.data() + static_cast<std::size_t>(visible.y) * side + visible.x,
-                      side * static_cast<int>(kPixelBytes));
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    entry.area = {visible.x - place.x, visible.y - place.y, visible.w, visible.h};
+    SDL_UpdateTexture(copy, nullptr, pixels.data() + static_cast<std::size_t>(visible.y) * reach.w + visible.x,
+                      reach.w * static_cast<int>(kPixelBytes));
+    entry.area = {reach.x + visible.x, reach.y + visible.y, visible.w, visible.h};
     book_.keep(entry, copy, sdl_, kPixelBytes * visible.w * visible.h);
     return true;
 }

@@ -19,7 +19,8 @@ class TurnedCopies {
 public:
     /// Where a copy goes, relative to the upper left corner of the unturned place.
     struct Copy {
-        /// Null when the turned sprite shows no pixel.
+        /// Premultiplied, to be put over the frame as it is (`drawPremultiplied`); null when the turned sprite shows
+        /// no pixel.
         SDL_Texture* texture = nullptr;
         SDL_Rect area{};
     };

@@ -1,187 +1,154 @@
 #include "engine/gfx/Turning.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
+#include <pixman.h>
+#include <vector>
 
 namespace zq {
 namespace {
 
-/// Positions in the picture, in 1/65536 of a pixel.
-constexpr int kFraction = 16;
-constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
+struct ImageFree {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using ImagePtr = std::unique_ptr<pixman_image_t, ImageFree>;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
+ImagePtr imageOf(pixman_format_code_t format, int width, int height, std::uint32_t* pixels, int pitch) {
+    return ImagePtr(
+        pixman_image_create_bits_no_clear(format, width, height, pixels, pitch * static_cast<int>(kPixelBytes)));
 }
 
-/// The steps k, from `first` to `last`, for which `lo <= start + k * step <= hi`; narrowed to none when there is none.
-void keepWithin(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, std::int64_t& first,
-                std::int64_t& last) {
-    if (step < 0) {
-        start = -start;
-        step = -step;
-        std::swap(lo, hi);
-        lo = -lo;
-        hi = -hi;
-    }
-    if (step == 0) {
-        if (start < lo || start > hi)
-            last = first - 1;
-        return;
-    }
-    first = std::max(first, -floorDiv(start - lo, step));
-    last = std::min(last, floorDiv(hi - start, step));
+/// The frame's pixels as pixman sees them: their top bytes say nothing.
+ImagePtr frameImage(SDL_Surface* frame) {
+    return imageOf(PIXMAN_x8r8g8b8, frame->w, frame->h, static_cast<std::uint32_t*>(frame->pixels),
+                   frame->pitch / static_cast<int>(kPixelBytes));
 }
 
-constexpr std::uint32_t kRedBlue = 0x00ff00ff;
-
-/// Four neighbouring pixels weighed by how far between them a point lies, two channels at a time: each channel of the
-/// sum stays below 256 * 256.
-std::uint32_t blend(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, std::uint32_t across,
-                    std::uint32_t down) {
-    if ((p00 | p10 | p01 | p11) == 0)
-        return 0;
-    const std::uint32_t w11 = across * down >> 8;
-    const std::uint32_t w10 = across - w11, w01 = down - w11, w00 = 256 - across - down + w11;
-    const std::uint32_t redBlue =
-        (p00 & kRedBlue) * w00 + (p10 & kRedBlue) * w10 + (p01 & kRedBlue) * w01 + (p11 & kRedBlue) * w11;
-    const std::uint32_t alphaGreen = (p00 >> 8 & kRedBlue) * w00 + (p10 >> 8 & kRedBlue) * w10 +
-                                     (p01 >> 8 & kRedBlue) * w01 + (p11 >> 8 & kRedBlue) * w11;
-    return (redBlue >> 8 & kRedBlue) | (alphaGreen & ~kRedBlue);
+SDL_Rect within(SDL_Rect area, const SDL_Rect& bounds) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&area, &bounds, &both) ? both : SDL_Rect{};
 }
 
-/// x * y / 255, rounded, for bytes.
-std::uint32_t scaled(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t product = x * y + 128;
-    return (product + (product >> 8)) >> 8;
-}
-
-std::uint32_t tinted(std::uint32_t pixel, Color tint) {
-    const std::uint32_t alpha = scaled(pixel >> 24, tint.a) << 24;
-    // A fade, the commonest tint, leaves the colours as they are.
-    if ((tint.r & tint.g & tint.b) == 255)
-        return alpha | (pixel & 0xffffff);
-    return alpha | scaled(pixel >> 16 & 0xff, tint.r) << 16 | scaled(pixel >> 8 & 0xff, tint.g) << 8 |
-           scaled(pixel & 0xff, tint.b);
+/// A solid mask; `colourToo` multiplies each colour by its own channel, which premultiplied is a tint.
+ImagePtr maskOf(Color tint, bool colourToo) {
+    const auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 257); };
+    const auto faded = [&](std::uint8_t channel) { return wide((channel * tint.a + 127) / 255); };
+    const pixman_color_t colour = colourToo ? pixman_color_t{faded(tint.r), faded(tint.g), faded(tint.b), wide(tint.a)}
+                                            : pixman_color_t{0, 0, 0, wide(tint.a)};
+    ImagePtr mask(pixman_image_create_solid_fill(&colour));
+    pixman_image_set_component_alpha(mask.get(), colourToo ? 1 : 0);
+    return mask;
 }
 
 } // namespace
 
-SDL_Rect Turning::reach() const {
+SDL_Rect turnedReach(const SDL_Rect& place, double degrees, int partWidth, int partHeight) {
     const double turn = degrees * std::numbers::pi / 180;
     const double cos = std::abs(std::cos(turn)), sin = std::abs(std::sin(turn));
-    // A smooth edge fades out over a pixel beyond the turned corners.
-    const double halfWidth = (place.w * cos + place.h * sin) / 2 + 1;
-    const double halfHeight = (place.w * sin + place.h * cos) / 2 + 1;
+    // Half a pixel of the part beyond each edge, and a pixel more for the pixels that the turned edge crosses.
+    const double fadeX = partWidth > 0 ? 0.5 * place.w / partWidth : 0;
+    const double fadeY = partHeight > 0 ? 0.5 * place.h / partHeight : 0;
+    const double width = place.w + 2 * fadeX, height = place.h + 2 * fadeY;
+    const double halfWidth = (width * cos + height * sin) / 2 + 1;
+    const double halfHeight = (width * sin + height * cos) / 2 + 1;
     const double x = place.x + place.w / 2.0, y = place.y + place.h / 2.0;
     const int left = static_cast<int>(std::floor(x - halfWidth)), top = static_cast<int>(std::floor(y - halfHeight));
     return {left, top, static_cast<int>(std::ceil(x + halfWidth)) - left,
             static_cast<int>(std::ceil(y + halfHeight)) - top};
 }
 
-void Turning::paint(const SDL_Rect& area, PixelRows to) const {
-    SDL_Rect inside{};
-    const SDL_Rect reached = reach();
-    if (place.w <= 0 || place.h <= 0 || part.w <= 0 || part.h <= 0 || !SDL_IntersectRect(&area, &reached, &inside))
-        inside = {area.x, area.y, 0, 0};
+void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& at, const SDL_Rect& clip,
+                       SDL_Surface* frame) {
+    const SDL_Rect area = within(within(at, clip), {0, 0, frame->w, frame->h});
+    if (SDL_RectEmpty(&area))
+        return;
+    const ImagePtr from = imageOf(PIXMAN_a8r8g8b8, at.w, at.h, const_cast<std::uint32_t*>(picture), pitch);
+    const ImagePtr to = frameImage(frame);
+    pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), area.x - at.x, area.y - at.y, 0, 0, area.x,
+                             area.y, area.w, area.h);
+}
 
-    // Where the centre of a pixel of the screen falls in the part, counted from the centre of its upper left pixel:
-    // its offset from the middle of the place, turned back and scaled to the part.
-    const double turn = degrees * std::numbers::pi / 180;
-    const double cos = std::cos(turn), sin = std::sin(turn);
-    const double across = static_cast<double>(part.w) / place.w, down = static_cast<double>(part.h) / place.h;
-    const double mirror = flipX ? -1 : 1;
-    const auto fixed = [](double value) { return std::llround(value * static_cast<double>(kOne)); };
-    const std::int64_t stepU = fixed(cos * across * mirror), stepV = fixed(-sin * down);
-    const std::int64_t width = part.w, height = part.h;
-    const std::uint32_t opaqueBits = opaque ? 0xff000000 : 0;
-    const bool tintless = tint == kWhite;
-    const std::uint32_t* const picture = from + static_cast<std::ptrdiff_t>(part.y) * fromPitch + part.x;
-    const auto at = [&](std::int64_t x, std::int64_t y) {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0u : picture[y * fromPitch + x] | opaqueBits;
-    };
-
-    /// A row of the area: where its pixels fall in the part, and which of them touch it.
-    struct Row {
-        std::uint32_t* pixels;
-        std::int64_t startU, startV;
-        std::int64_t touchedFirst, touchedLast, innerFirst, innerLast;
-    };
-    const int pitch = fromPitch;
-    const auto rowAt = [&](int y) {
-        Row row{.pixels = to.pixels + static_cast<std::ptrdiff_t>(y - area.y) * to.pitch - area.x};
-        std::int64_t first = inside.x, last = inside.x + inside.w - 1;
-        if (y < inside.y || y >= inside.y + inside.h)
-            last = first - 1;
-        // At the place's left edge, so that a pixel's position does not hang on where the area starts.
-        const double dx = 0.5 - place.w / 2.0, dy = y - place.y + 0.5 - place.h / 2.0;
-        row.startU = fixed((dx * cos + dy * sin) * across * mirror + part.w / 2.0 - 0.5);
-        row.startV = fixed((-dx * sin + dy * cos) * down + part.h / 2.0 - 0.5);
-        // Touched: some neighbour lies in the part. Inner: all four do.
-        std::int64_t stepsFirst = first - place.x, stepsLast = last - place.x;
-        keepWithin(row.startU, stepU, -kOne + 1, width * kOne - 1, stepsFirst, stepsLast);
-        keepWithin(row.startV, stepV, -kOne + 1, height * kOne - 1, stepsFirst, stepsLast);
-        std::int64_t innerFirst = stepsFirst, innerLast = stepsLast;
-        keepWithin(row.startU, stepU, 0, (width - 1) * kOne - 1, innerFirst, innerLast);
-        keepWithin(row.startV, stepV, 0, (height - 1) * kOne - 1, innerFirst, innerLast);
-        if (innerFirst > innerLast)
-            innerFirst = stepsLast + 1, innerLast = stepsLast;
-        row.touchedFirst = stepsFirst + place.x;
-        row.touchedLast = stepsLast + place.x;
-        row.innerFirst = innerFirst + place.x;
-        row.innerLast = innerLast + place.x;
-        return row;
-    };
-    const auto paintSpan = [&](const Row& row, const std::int64_t first, std::int64_t last) {
-        std::int64_t x = first;
-        std::int64_t pu = row.startU + (x - place.x) * stepU, pv = row.startV + (x - place.x) * stepV;
-        std::uint32_t* const out = row.pixels;
-        const auto checked = [&] {
-            const std::int64_t left = pu >> kFraction, top = pv >> kFraction;
-            return blend(at(left, top), at(left + 1, top), at(left, top + 1), at(left + 1, top + 1),
-                         static_cast<std::uint32_t>(pu >> 8 & 0xff), static_cast<std::uint32_t>(pv >> 8 & 0xff));
-        };
-        // Stepping along the row comes to the same positions as working each out.
-        for (; x <= last && x < row.innerFirst; ++x, pu += stepU, pv += stepV)
-            out[x] = checked();
-        const std::int64_t innerEnd = std::min(last, row.innerLast);
-        for (; x <= innerEnd; ++x, pu += stepU, pv += stepV) {
-            const std::uint32_t* const p = picture + (pv >> kFraction) * pitch + (pu >> kFraction);
-            out[x] = blend(p[0] | opaqueBits, p[1] | opaqueBits, p[pitch] | opaqueBits, p[pitch + 1] | opaqueBits,
-                           static_cast<std::uint32_t>(pu >> 8 & 0xff), static_cast<std::uint32_t>(pv >> 8 & 0xff));
-        }
-        for (; x <= last; ++x, pu += stepU, pv += stepV)
-            out[x] = checked();
-        if (!tintless)
-            for (x = first; x <= last; ++x)
-                out[x] = tinted(out[x], tint);
-    };
-
-    // A few rows at a time, a stretch of columns at a time, so that the pixels read from the part stay near each
-    // other however it is turned.
-    constexpr int kRows = 16;
-    constexpr std::int64_t kColumns = 64;
-    const std::int64_t end = area.x + area.w;
-    std::array<Row, kRows> band{};
-    for (int top = area.y; top < area.y + area.h; top += kRows) {
-        const int rows = std::min(kRows, area.y + area.h - top);
-        std::int64_t left = end, right = area.x - 1;
-        for (int i = 0; i < rows; ++i) {
-            Row& row = band[i] = rowAt(top + i);
-            std::fill(row.pixels + area.x, row.pixels + std::clamp(row.touchedFirst, std::int64_t{area.x}, end), 0u);
-            std::fill(row.pixels + std::clamp(row.touchedLast + 1, std::int64_t{area.x}, end), row.pixels + end, 0u);
-            if (row.touchedFirst <= row.touchedLast) {
-                left = std::min(left, row.touchedFirst);
-                right = std::max(right, row.touchedLast);
+/// Composites the turned sprite into `to`, whose pixel (0, 0) is `origin` of the screen, over `area` of the screen.
+static void turnInto(const Turning& turning, pixman_op_t op, const ImagePtr& mask, const ImagePtr& to, SDL_Point origin,
+                     const SDL_Rect& area) {
+    const SDL_Rect& part = turning.part;
+    const std::uint32_t* const first = turning.from + static_cast<std::ptrdiff_t>(part.y) * turning.fromPitch + part.x;
+    // Filtered premultiplied; a picture without alpha is so already.
+    thread_local std::vector<std::uint32_t> premultiplied;
+    ImagePtr from;
+    if (turning.opaque) {
+        from = imageOf(PIXMAN_x8r8g8b8, part.w, part.h, const_cast<std::uint32_t*>(first), turning.fromPitch);
+    } else {
+        premultiplied.resize(static_cast<std::size_t>(part.w) * part.h);
+        for (int y = 0; y < part.h; ++y) {
+            const std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * turning.fromPitch;
+            std::uint32_t* out = premultiplied.data() + static_cast<std::ptrdiff_t>(y) * part.w;
+            for (int x = 0; x < part.w; ++x) {
+                const std::uint32_t pixel = row[x], alpha = pixel >> 24;
+                const auto times = [alpha](std::uint32_t channel) {
+                    const std::uint32_t product = channel * alpha + 128;
+                    return (product + (product >> 8)) >> 8;
+                };
+                out[x] = alpha == 255 ? pixel
+                                      : alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
+                                            times(pixel & 0xff);
             }
         }
-        for (std::int64_t column = left; column <= right; column += kColumns)
-            for (int i = 0; i < rows; ++i)
-                paintSpan(band[i], std::max(column, band[i].touchedFirst),
-                          std::min(column + kColumns - 1, band[i].touchedLast));
+        from = imageOf(PIXMAN_a8r8g8b8, part.w, part.h, premultiplied.data(), part.w);
     }
+
+    // From a point of the place to the part: its offset from the middle, turned back and scaled. Points are counted
+    // from the place's corner, which lies on a whole pixel, so that a sprite turns alike wherever it is drawn.
+    const SDL_Rect& place = turning.place;
+    const double turn = turning.degrees * std::numbers::pi / 180;
+    const double cos = std::cos(turn), sin = std::sin(turn);
+    const double across = static_cast<double>(part.w) / place.w * (turning.flipX ? -1 : 1);
+    const double down = static_cast<double>(part.h) / place.h;
+    const double cx = place.w / 2.0, cy = place.h / 2.0;
+    const auto fixed = [](double value) { return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1)); };
+    pixman_transform_t toPart{};
+    toPart.matrix[0][0] = fixed(across * cos);
+    toPart.matrix[0][1] = fixed(across * sin);
+    toPart.matrix[0][2] = fixed(part.w / 2.0 - across * (cos * cx + sin * cy));
+    toPart.matrix[1][0] = fixed(-down * sin);
+    toPart.matrix[1][1] = fixed(down * cos);
+    toPart.matrix[1][2] = fixed(part.h / 2.0 - down * (cos * cy - sin * cx));
+    toPart.matrix[2][2] = pixman_fixed_1;
+    pixman_image_set_transform(from.get(), &toPart);
+    pixman_image_set_filter(from.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(from.get(), PIXMAN_REPEAT_NONE);
+    // Each pixel is looked up from its own place, wherever the area starts.
+    pixman_image_composite32(op, from.get(), mask.get(), to.get(), area.x - place.x, area.y - place.y, 0, 0,
+                             area.x - origin.x, area.y - origin.y, area.w, area.h);
+}
+
+void Turning::paint(const SDL_Rect& area, PixelRows to) const {
+    const ImagePtr into = imageOf(PIXMAN_a8r8g8b8, area.w, area.h, to.pixels, to.pitch);
+    if (place.w <= 0 || place.h <= 0 || part.w <= 0 || part.h <= 0) {
+        pixman_image_composite32(PIXMAN_OP_CLEAR, into.get(), nullptr, into.get(), 0, 0, 0, 0, 0, 0, area.w, area.h);
+        return;
+    }
+    const bool colourToo = (tint.r & tint.g & tint.b) != 255;
+    const ImagePtr mask = tint == kWhite ? nullptr : maskOf(tint, colourToo);
+    turnInto(*this, PIXMAN_OP_SRC, mask, into, {area.x, area.y}, area);
+}
+
+long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
+    const SDL_Rect area = within(within(reach(), clip), {0, 0, frame->w, frame->h});
+    if (SDL_RectEmpty(&area) || part.w <= 0 || part.h <= 0 || tint.a == 0)
+        return 0;
+    if ((tint.r & tint.g & tint.b) != 255) {
+        // A tinted colour must not tint what lies under it: turned and tinted first, then put over it.
+        thread_local std::vector<std::uint32_t> turned;
+        turned.resize(static_cast<std::size_t>(area.w) * area.h);
+        paint(area, {turned.data(), area.w});
+        drawPremultiplied(turned.data(), area.w, area, area, frame);
+    } else {
+        const ImagePtr mask = tint.a == 255 ? nullptr : maskOf(tint, false);
+        turnInto(*this, PIXMAN_OP_OVER, mask, frameImage(frame), {0, 0}, area);
+    }
+    return static_cast<long>(area.w) * area.h;
 }
 
 } // namespace zq

@@ -14,12 +14,23 @@ struct PixelRows {
     int pitch = 0;
 };
 
+/// The pixels that a sprite of `part` pixels, drawn into `place` and turned clockwise by `degrees` about its centre,
+/// may touch: its smooth edge fades out over half a pixel of the part beyond its turned corners.
+[[nodiscard]] SDL_Rect turnedReach(const SDL_Rect& place, double degrees, int partWidth, int partHeight);
+
+/// Puts `picture`, `size` premultiplied pixels, over the pixels of `frame` at `at`, within `clip`. The frame's pixels
+/// have no alpha.
+void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& at, const SDL_Rect& clip,
+                       SDL_Surface* frame);
+
 /// A sprite turned on the processor, smoothly: `part` of a picture drawn into `place`, mirrored first if `flipX`, then
-/// turned clockwise by `degrees` about the centre of `place`, and tinted.
+/// turned clockwise by `degrees` about the centre of `place`, and tinted. The colours are filtered premultiplied, so
+/// that what lies beyond the part's edge darkens nothing.
 ///
 /// Each pixel is worked out from its own position alone, so the pixels of any area of the screen come out the same
 /// whether that area is turned on its own or as part of a larger one.
 struct Turning {
+    /// Straight alpha.
     const std::uint32_t* from = nullptr;
     /// In words.
     int fromPitch = 0;
@@ -32,9 +43,12 @@ struct Turning {
     Color tint = kWhite;
 
     /// The pixels that the turned sprite may touch.
-    [[nodiscard]] SDL_Rect reach() const;
-    /// Writes the pixels of `area` of the screen to `to`, straight alpha; those that it does not touch are cleared.
+    [[nodiscard]] SDL_Rect reach() const { return turnedReach(place, degrees, part.w, part.h); }
+    /// Writes the pixels of `area` of the screen to `to`, premultiplied; those that it does not touch are cleared.
     void paint(const SDL_Rect& area, PixelRows to) const;
+    /// Draws the pixels of the turned sprite that lie within `clip` over those of `frame`, which have no alpha. Gives
+    /// how many it worked out.
+    long drawOver(const SDL_Rect& clip, SDL_Surface* frame) const;
 };
 
 } // namespace zq

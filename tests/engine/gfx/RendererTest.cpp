@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "engine/gfx/Sdl.h"
 #include "engine/gfx/SizedCopies.h"
+#include "engine/gfx/TurnedCopies.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,7 +54,8 @@ struct RedrawTest : testing::Test {
     Size pixels;
     SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
                                                       static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGB888)};
-    Renderer renderer{std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer)};
+    Renderer renderer{std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer),
+                      surface.get()};
     /// Drawn one to one, so that a frame drawn in part may cut it anywhere.
     Frame ground = Frame::of(pattern(static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     Frame card = Frame::of(pattern(71, 96));
@@ -157,6 +159,40 @@ INSTANTIATE_TEST_SUITE_P(Scales, ATurnedCard,
                              return name;
                          });
 
+TEST_F(RedrawTest, AWhiteCardTurnedOnWhiteLeavesNoGreyEdge) {
+    const Image white(71, 96, kWhite);
+    Image rounded = white;
+    // Corners cut round, as a card's are.
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 71; ++x)
+            if (std::hypot(std::max({0.f, 6.f - x, x - 64.f}), std::max({0.f, 6.f - y, y - 89.f})) > 6)
+                rounded.at(x, y).a = 0;
+    for (const auto& [name, picture] : {std::pair{"square", white}, std::pair{"rounded", rounded}}) {
+        const Frame card = Frame::of(picture);
+        for (const float degrees : {7.f, 30.f, 45.f}) {
+            // Turned as it is drawn, then from its turned copy.
+            for (int frame = 0; frame <= TurnedCopies::kSteadyFrames; ++frame) {
+                // On black too, to see that it is drawn.
+                int grey = 0, shownOnBlack = 0;
+                for (const Color ground : {kWhite, kBlack}) {
+                    renderer.repaintAll();
+                    renderer.drawFrame(ground, [&] {
+                        Canvas{renderer, view().toPixels * moved({200, 150}) * turned(degrees), kWhite, view().clip,
+                               view().density}
+                            .draw(card, {-35.5f, -48, 71, 96});
+                    });
+                    const Image shown = renderer.readScreen();
+                    for (int y = 0; y < shown.height(); ++y)
+                        for (int x = 0; x < shown.width(); ++x)
+                            (ground == kWhite ? grey : shownOnBlack) += shown.at(x, y).withAlpha(255) != ground;
+                }
+                EXPECT_EQ(grey, 0) << name << " card by " << degrees << " degrees, frame " << frame;
+                EXPECT_GT(shownOnBlack, 71 * 96 * 9 / 10) << name << " card by " << degrees << " degrees";
+            }
+        }
+    }
+}
+
 TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
     // Each copy takes about a fifth of the budget.
     Frame large = Frame::of(pattern(100, 100));
@@ -177,7 +213,7 @@ TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
     EXPECT_EQ(renderer.sizedCopies().bytes(), 0);
 }
 
-TEST_F(RedrawTest, ATurnedSpriteIsTurnedOnceHoweverManyAreasOfAFrameItTouches) {
+TEST_F(RedrawTest, ATurnedSpriteIsTurnedOnlyInTheAreasOfAFrameThatItTouches) {
     // Turned as it is drawn, as a sprite is until it has held still for some frames.
     renderer.useTurnedCopies(false);
     const Frame large = Frame::of(pattern(150, 190));
@@ -196,7 +232,8 @@ TEST_F(RedrawTest, ATurnedSpriteIsTurnedOnceHoweverManyAreasOfAFrameItTouches) {
     for (int frame = 1; frame < 4 && !HasFailure(); ++frame) {
         const Rect changed = expectDrawnInPartAsWhole(paint(frame), "frame " + std::to_string(frame));
         EXPECT_LT(changed.width * changed.height, pixels.width * pixels.height) << "frame " << frame;
-        EXPECT_EQ(renderer.lastTurns(), 1) << "frame " << frame;
+        EXPECT_GT(renderer.lastTurnedPixels(), 0) << "frame " << frame;
+        EXPECT_LT(renderer.lastTurnedPixels(), 150 * 190 / 4) << "frame " << frame;
     }
 }
 

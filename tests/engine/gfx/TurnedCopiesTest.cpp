@@ -34,7 +34,8 @@ Transform turned(Vec2 at, float degrees, Vec2 scale = {1, 1}) {
 struct TurnedCopiesTest : testing::Test {
     Driver app;
     SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)};
-    Renderer renderer{std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer)};
+    Renderer renderer{std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer),
+                      surface.get()};
     Frame ground = Frame::of(pattern(kWidth, kHeight, true));
 
     struct Sprite {
@@ -83,6 +84,23 @@ TEST_F(TurnedCopiesTest, ASpriteThatHoldsStillLooksTheSameFromItsTurnedCopy) {
     const std::vector<Uint32> fromCopies = draw(sprites);
     for (int i = 0; i < kWidth * kHeight; ++i)
         ASSERT_EQ(fromCopies[i], turnedEachFrame[i]) << "at " << i % kWidth << ',' << i / kWidth;
+}
+
+TEST_F(TurnedCopiesTest, ASpriteFadedOtherwiseIsNotDrawnFromTheCopyOfItsOtherFade) {
+    const Frame card = Frame::of(pattern(71, 96, true));
+    const auto at = [&](Color tint) { return Sprite{card, {-35.5f, -48, 71, 96}, turned({100, 100}, 30), tint}; };
+    for (int frame = 0; frame <= TurnedCopies::kSteadyFrames; ++frame)
+        draw({at(kWhite)});
+    ASSERT_EQ(renderer.turnedCopies().count(), 1);
+    for (const Color tint : {kWhite.withAlpha(100), Color{255, 255, 254}}) {
+        const std::vector<Uint32> fromCopies = draw({at(tint)});
+        renderer.useTurnedCopies(false);
+        const std::vector<Uint32> turnedAsDrawn = draw({at(tint)});
+        renderer.useTurnedCopies(true);
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            ASSERT_EQ(fromCopies[i], turnedAsDrawn[i])
+                << "alpha " << int{tint.a} << " at " << i % kWidth << ',' << i / kWidth;
+    }
 }
 
 TEST_F(TurnedCopiesTest, ASpriteThatTurnsAtEveryFrameGetsNoCopy) {

@@ -1,6 +1,8 @@
 #include "engine/gfx/Turning.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -110,6 +112,68 @@ TEST_P(ATurnedSprite, ComesOutTheSameInAnyAreaAsWhole) {
             for (int x = 0; x < area.w; ++x)
                 ASSERT_EQ(part[y * area.w + x], whole[(area.y + y) * kSide + area.x + x])
                     << "at " << area.x + x << ',' << area.y + y;
+    }
+}
+
+TEST(Turning, AQuarterOrHalfTurnMovesEveryPixelWholeToItsPlace) {
+    // Sharp, so that a pixel blended with its neighbour shows.
+    constexpr int kWidth = 20, kHeight = 12;
+    std::vector<Uint32> pixels(kWidth * kHeight);
+    std::uint32_t seed = 7;
+    for (Uint32& pixel : pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = 0xff000000 | seed >> 8;
+    }
+    for (const auto& [degrees, flipX] : {std::pair{0., false}, std::pair{90., false}, std::pair{180., true},
+                                         std::pair{-90., false}, std::pair{270., true}}) {
+        const Turning turning{.from = pixels.data(),
+                              .fromPitch = kWidth,
+                              .part = {0, 0, kWidth, kHeight},
+                              .place = {50, 60, kWidth, kHeight},
+                              .degrees = degrees,
+                              .flipX = flipX};
+        std::vector<Uint32> turned(kSide * kSide);
+        turning.paint({0, 0, kSide, kSide}, {turned.data(), kSide});
+        const double turn = degrees * std::numbers::pi / 180;
+        const int cos = static_cast<int>(std::lround(std::cos(turn))),
+                  sin = static_cast<int>(std::lround(std::sin(turn)));
+        int inside = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                // Twice the offset from the middle of the place, so that it stays whole.
+                const int dx = 2 * x + 1 - (2 * 50 + kWidth), dy = 2 * y + 1 - (2 * 60 + kHeight);
+                const int u = ((dx * cos + dy * sin) * (flipX ? -1 : 1) + kWidth - 1) / 2;
+                const int v = (-dx * sin + dy * cos + kHeight - 1) / 2;
+                if (u < 0 || v < 0 || u >= kWidth || v >= kHeight)
+                    continue;
+                ++inside;
+                ASSERT_EQ(turned[y * kSide + x], pixels[v * kWidth + u])
+                    << degrees << " degrees" << (flipX ? ", flipped" : "") << ", at " << x << ',' << y;
+            }
+        }
+        EXPECT_EQ(inside, kWidth * kHeight);
+    }
+}
+
+TEST(Turning, AMagnifiedSpritesSoftEdgeFadesOutWithinItsReach) {
+    const std::vector<Uint32> white(8 * 8, 0xffffffff);
+    for (const double degrees : {0., 30., 45.}) {
+        const Turning turning{
+            .from = white.data(), .fromPitch = 8, .part = {0, 0, 8, 8}, .place = {60, 60, 80, 80}, .degrees = degrees};
+        std::vector<Uint32> turned(kSide * kSide);
+        turning.paint({0, 0, kSide, kSide}, {turned.data(), kSide});
+        const SDL_Rect reach = turning.reach();
+        const auto alpha = [&](int x, int y) { return static_cast<int>(turned[y * kSide + x] >> 24); };
+        for (int y = 1; y < kSide; ++y) {
+            for (int x = 1; x < kSide; ++x) {
+                const SDL_Point at{x, y};
+                ASSERT_TRUE(alpha(x, y) == 0 || SDL_PointInRect(&at, &reach))
+                    << degrees << " degrees: " << alpha(x, y) << " at " << x << ',' << y << " beyond the reach";
+                // Ten pixels to a pixel of the part: the edge fades by little from one to the next.
+                ASSERT_LE(std::abs(alpha(x, y) - alpha(x - 1, y)), 40) << degrees << " degrees, at " << x << ',' << y;
+                ASSERT_LE(std::abs(alpha(x, y) - alpha(x, y - 1)), 40) << degrees << " degrees, at " << x << ',' << y;
+            }
+        }
     }
 }
 
