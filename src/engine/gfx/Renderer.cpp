@@ -138,7 +138,8 @@ Renderer::Call Renderer::callOn(const Canvas& canvas, Call::Kind kind, const Rec
 void Renderer::record(Call call) {
     const Transform& m = call.toPixels;
     const bool upright = m.b == 0 && m.c == 0;
-    call.box = reachOf(software_ && call.kind == Call::Kind::Picture, m, call.target, call.frame)
+    // A picture or a whole sector may be turned.
+    call.box = reachOf(software_ && call.kind != Call::Kind::Fill, m, call.target, call.frame)
                    .intersection(widened(call.clip, 1));
     if (call.box.empty())
         return;

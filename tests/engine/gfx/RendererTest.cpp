@@ -193,6 +193,41 @@ TEST_F(RedrawTest, AWhiteCardTurnedOnWhiteLeavesNoGreyEdge) {
     }
 }
 
+/// Sprites that the engine turns, drawn in other ways than a plain picture.
+TEST_F(RedrawTest, TurnedSpritesMovingLeaveNoStalePixels) {
+    const Frame dot = Frame::of(seeThrough(8, 8));
+    struct Case {
+        std::string_view name;
+        std::function<void(const Canvas&)> draw;
+        Transform shape;
+    };
+    const Case cases[] = {
+        {"a whole sector, stretched 2:1",
+         [&](const Canvas& on) {
+             on.drawSector(card, {-35.5f, -48, 71, 96}, 0, 1);
+         },
+         scaled({2, 1}) * turned(30)},
+        {"a small picture magnified tenfold",
+         [&](const Canvas& on) {
+             on.draw(dot, {-4, -4, 8, 8});
+         },
+         scaled({10, 10}) * turned(30)},
+    };
+    for (const Case& each : cases) {
+        renderer.repaintAll();
+        for (int frame = 0; frame < 12 && !HasFailure(); ++frame) {
+            expectDrawnInPartAsWhole(
+                [&] {
+                    paintGround();
+                    const Canvas screen = renderer.canvas(pixels, pixels);
+                    each.draw({renderer, screen.toPixels * moved({150.f + 3 * frame, 150}) * each.shape, kWhite,
+                               screen.clip, screen.density});
+                },
+                each.name);
+        }
+    }
+}
+
 TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
     // Each copy takes about a fifth of the budget.
     Frame large = Frame::of(pattern(100, 100));
