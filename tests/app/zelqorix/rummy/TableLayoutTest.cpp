@@ -21,8 +21,8 @@ namespace {
 
 using namespace g_gameConstant;
 
-/// The window shapes that players use: 16:9, a wide phone, 4:3 and a 4:3 window of its own.
-constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1024, 768}};
+/// The window shapes that players use: 16:9, a wide phone, 16:10, 4:3 and a 4:3 window of its own.
+constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {1920, 1200}, {2048, 1536}, {1024, 768}};
 
 std::string nameOf(Size size) {
     return fmt::format("{}x{}", size.width, size.height);

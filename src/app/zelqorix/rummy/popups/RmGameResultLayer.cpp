@@ -19,6 +19,9 @@ namespace {
 constexpr double kNameWidth = 15;
 constexpr Color kGain = Color::rgb(0x56E39A);
 constexpr Color kLoss = Color::rgb(0xFF8590);
+/// The band of the table's top bar, and what the popup leaves above it when it covers the bar.
+constexpr float kTopBarHeight = 92;
+constexpr float kTopMargin = 10;
 
 std::string_view resultText(int code) {
     switch (code) {
@@ -77,6 +80,7 @@ void RmGameResultLayer::onCreate() {
         {"btnExitGame", askToLeaveTable},
     });
     refreshResultList();
+    keepClearOfTheTopBar();
     startClock();
     showZoom(contentBg_);
 }
@@ -89,6 +93,15 @@ void RmGameResultLayer::refreshResultList() {
     contentBg_.setSize({contentBg_.size().width, contentBg_.size().height - std::max(0.f, spare)});
     for (const SimplePlayer& player : players_)
         fillRow(list.pushClone(model), player);
+}
+
+void RmGameResultLayer::keepClearOfTheTopBar() {
+    // Centred on a screen a little taller than itself, the panel would cut through the top bar's buttons: it covers
+    // their whole row instead, as it does at 16:9.
+    const float screen = get("bg").size().height;
+    const float top = contentBg_.boundingBox().top();
+    if (top > screen - kTopBarHeight && top < screen - kTopMargin)
+        contentBg_.setY(contentBg_.position().y + screen - kTopMargin - top);
 }
 
 void RmGameResultLayer::startClock() {

@@ -17,6 +17,7 @@ private:
     void onCreate() override;
 
     void refreshResultList();
+    void keepClearOfTheTopBar();
     void startClock();
 
     std::vector<SimplePlayer> players_;
