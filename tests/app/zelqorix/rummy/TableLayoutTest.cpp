@@ -28,6 +28,10 @@ std::string nameOf(Size size) {
     return fmt::format("{}x{}", size.width, size.height);
 }
 
+std::string describe(const Rect& box) {
+    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
+}
+
 /// The felt of the table picture: its rounded rectangle, 24 inside the table's edge, which the canvas pads by 24
 /// and 42.
 struct Felt {
@@ -104,6 +108,36 @@ TEST(RummyTableLayout, AFullHandSitsInsideTheFeltWithReadableGroupNames) {
             ++labels;
         }
         EXPECT_EQ(labels, 6);
+    }
+}
+
+TEST(RummyTableLayout, TheArrowsOfAGroupStandClearOfItsCaption) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.dealWidestHand();
+
+        int oneCardGroups = 0;
+        for (const Node* item : RmGameData->HandCards->get("containerStatus").children()) {
+            if (!item->shown())
+                continue;
+            // The text itself, which is centred in its box.
+            const auto& tips = item->get<Label>("tips");
+            const Rect box = tips.worldBox();
+            const float width = tips.textSize().width * box.width / tips.size().width;
+            const Rect text{box.center().x - width / 2, box.y, width, box.height};
+            for (const auto* arrow : {"btnLeft", "btnRight"}) {
+                const Node& button = item->get(arrow);
+                if (!button.shown())
+                    continue;
+                // Three units apart at the least, whatever the scale of the row.
+                const Rect glyph = button.children().front()->worldBox().inset(-3, 0);
+                EXPECT_FALSE(glyph.intersects(text))
+                    << tips.text() << " " << arrow << " " << describe(glyph) << " " << describe(text);
+            }
+            oneCardGroups += item->size().width == HandRow::groupWidth(1);
+        }
+        EXPECT_EQ(oneCardGroups, 3);
     }
 }
 
@@ -192,10 +226,6 @@ std::vector<Rect> figuresAt(int seat) {
         if (dynamic_cast<const BitmapLabel*>(node))
             figures.push_back(node->worldBox());
     return figures;
-}
-
-std::string describe(const Rect& box) {
-    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
 }
 
 TEST(RummyTableLayout, AFigureLoweredUnderASeatEndsItsRiseThereWhateverTheRounding) {
