@@ -238,14 +238,33 @@ TEST(RummyTableLayout, AFigureLoweredUnderASeatEndsItsRiseThereWhateverTheRoundi
     EXPECT_EQ(lowerUnder({50, 500}, size, 100, seats), Vec2(50, 500)) << "a rise in the clear stays where it is";
 }
 
-TEST(RummyTableLayout, PayoutFiguresStayClearOfEverySeatAndEachOtherUntilTheyGo) {
+/// How far apart two boxes stand; 0 where they meet.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.f, b.x - a.right(), a.x - b.right()});
+    const float dy = std::max({0.f, b.y - a.top(), a.y - b.top()});
+    return std::hypot(dx, dy);
+}
+
+float gapToSeat(const Rect& figure, const std::vector<Rect>& seat) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Rect& part : seat)
+        nearest = std::min(nearest, gapBetween(figure, part));
+    return nearest;
+}
+
+TEST(RummyTableLayout, PayoutFiguresRiseBesideTheirOwnSeatsClearOfEverySeatAndEachOtherUntilTheyGo) {
+    // As near as a figure that rises beside a name plate stands to it.
+    constexpr float kBeside = 40;
     for (const Size shape : kShapes) {
         for (int winner = 0; winner < 5; ++winner) {
             SCOPED_TRACE(fmt::format("{}, table position {} wins", nameOf(shape), winner));
             FiveSeats five(shape);
-            std::vector<Rect> seats;
-            for (int seat = 1; seat <= 5; ++seat)
-                std::ranges::copy(seatBoxes(seat), std::back_inserter(seats));
+            std::map<int, std::vector<Rect>> seats;
+            std::vector<Rect> allSeats;
+            for (int seat = 1; seat <= 5; ++seat) {
+                seats[seat] = seatBoxes(seat);
+                std::ranges::copy(seats[seat], std::back_inserter(allSeats));
+            }
             const Rect screen = Rect::of(director().visibleSize());
             const float bar = five.topBar();
 
@@ -256,14 +275,25 @@ TEST(RummyTableLayout, PayoutFiguresStayClearOfEverySeatAndEachOtherUntilTheyGo)
             for (double at = 0; at < 5; at += 1.0 / 30) {
                 five.app.advance(1.0 / 30);
                 std::vector<Rect> figures;
-                for (int seat = 1; seat <= 5; ++seat)
-                    std::ranges::copy(figuresAt(seat), std::back_inserter(figures));
+                for (int seat = 1; seat <= 5; ++seat) {
+                    for (const Rect& box : figuresAt(seat)) {
+                        const auto where = fmt::format("at {:.2f} s, figure {} of seat {}", at, describe(box), seat);
+                        const float own = gapToSeat(box, seats[seat]);
+                        EXPECT_LE(own, kBeside) << where;
+                        for (int other = 1; other <= 5; ++other) {
+                            if (other != seat) {
+                                EXPECT_LT(own, gapToSeat(box, seats[other])) << where << ", nearer seat " << other;
+                            }
+                        }
+                        figures.push_back(box);
+                    }
+                }
                 framesWithFigures += !figures.empty();
                 left = figures.size();
                 for (std::size_t i = 0; i < figures.size(); ++i) {
                     const Rect& box = figures[i];
                     const auto where = fmt::format("at {:.2f} s, figure {}", at, describe(box));
-                    for (const Rect& seat : seats)
+                    for (const Rect& seat : allSeats)
                         EXPECT_FALSE(box.intersects(seat)) << where << " over " << describe(seat);
                     for (std::size_t j = i + 1; j < figures.size(); ++j)
                         EXPECT_FALSE(box.intersects(figures[j])) << where << " over " << describe(figures[j]);

@@ -25,6 +25,8 @@ constexpr Vec2 kEmojiLift{0, 10};
 /// How far a floating amount rises, and what it keeps clear of.
 constexpr float kFloatRise = 100;
 constexpr float kFloatGap = 8;
+/// Twice as far from another seat as from its own, so that a figure lowered under a seat still reads as its own seat's.
+constexpr float kNeighbourGap = 2 * kFloatGap;
 constexpr float kTopBarHeight = 92;
 
 } // namespace
@@ -160,26 +162,26 @@ void RmHeadView::AnimationScore(Amount amount) {
     Node& container = get("container");
     Node& label = floatAmount(container, container.size().center(), amount);
 
-    // Clear of the faces and the name: above the head where the whole rise stays under the top bar, else beside
-    // the head on the side of the table's middle, rising to the head's height and no nearer the seat above it.
+    // Beside the seat, on the side of the table's middle, clear of its face and its name or balance: from level with
+    // its foot to level with its head, or as near to that as the screen and the top bar let it. A seat that stands in
+    // the way ends the rise just under it.
     const Rect head = get("container/headBg").worldBox();
-    const Rect plate = get("container/headBg/nameBg").shown() ? get("container/headBg/nameBg").worldBox() : head;
+    float left = head.x;
+    float right = head.right();
+    for (const auto* name : {"container/headBg/nameBg", "container/self"}) {
+        if (const Node& part = get(name); part.shown()) {
+            left = std::min(left, part.worldBox().x);
+            right = std::max(right, part.worldBox().right());
+        }
+    }
     const Size size = label.worldBox().size();
     const Size screen = director().visibleSize();
     const float ceiling = screen.height - kTopBarHeight - kFloatRise - size.height / 2;
-    const std::vector<Rect> others = neighbours();
-    const auto blocked = [&others](const Rect& path) {
-        return std::ranges::any_of(others, [&path](const Rect& other) { return path.intersects(other); });
-    };
-
-    Vec2 start{head.center().x, head.top() + kFloatGap + size.height / 2};
-    if (start.y > ceiling || blocked(risePath(start, size, kFloatRise))) {
-        const float x = head.center().x < screen.width / 2
-                            ? std::max(head.right(), plate.right()) + kFloatGap + size.width / 2
-                            : std::min(head.x, plate.x) - kFloatGap - size.width / 2;
-        // A seat that stands in the way ends the rise just under it.
-        start = lowerUnder({x, std::min(head.center().y - kFloatRise, ceiling)}, size, kFloatRise, others);
-    }
+    const float floor = size.height / 2 + kFloatGap;
+    const float x =
+        head.center().x < screen.width / 2 ? right + kFloatGap + size.width / 2 : left - kFloatGap - size.width / 2;
+    const float y = std::max(std::min(head.center().y - kFloatRise, ceiling), floor);
+    const Vec2 start = lowerUnder({x, y}, size, kFloatRise, neighbours());
     label.setPosition(container.toLocal(start));
 }
 
@@ -193,7 +195,7 @@ std::vector<Rect> RmHeadView::neighbours() const {
             continue;
         for (const auto* name : {"container/headBg", "container/headBg/nameBg", "container/self"})
             if (const Node& part = seat->get(name); part.shown())
-                boxes.push_back(part.worldBox().inset(-kFloatGap, -kFloatGap));
+                boxes.push_back(part.worldBox().inset(-kNeighbourGap, -kNeighbourGap));
     }
     return boxes;
 }
