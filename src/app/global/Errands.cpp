@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Scheduler.h"
 
+#include <fmt/core.h>
 #include <list>
 
 namespace zq {
@@ -37,8 +38,9 @@ void fetchWithin(double seconds, HttpRequest request, Http::OnResponse onRespons
     request.timeout = seconds;
     keep(std::move(onResponse), [&](auto done) {
         auto transfer = std::make_shared<Subscription>(http().send(request, done));
-        auto deadline = std::make_shared<Subscription>(
-            scheduler().after(seconds, [done] { done(HttpResponse{.error = HttpError::timeout}); }));
+        auto deadline = std::make_shared<Subscription>(scheduler().after(seconds, [done, seconds] {
+            done(HttpResponse{.error = HttpError::timeout, .why = fmt::format("no answer within {} s", seconds)});
+        }));
         return Subscription([transfer, deadline] {
             transfer->cancel();
             deadline->cancel();

@@ -14,11 +14,15 @@ constexpr auto kUserAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:43.0) Gecko/
 /// As long as a request may take by default: a server that trickles its answer must not hold a call for ever.
 constexpr double kTimeLimit = 10;
 
-void fetchJson(const HttpRequest& request, JsonCallbacks callbacks) {
-    fetchWithin(kTimeLimit, request, [callbacks = std::move(callbacks)](const HttpResponse& response) {
+/// `onFailed` hears what went wrong, beside the status that `onFailure` gets.
+void fetchJson(const HttpRequest& request, JsonCallbacks callbacks,
+               std::function<void(const HttpResponse&)> onFailed = {}) {
+    fetchWithin(kTimeLimit, request, [callbacks = std::move(callbacks), onFailed](const HttpResponse& response) {
         if (!succeeded(response)) {
             if (callbacks.onFailure)
                 callbacks.onFailure(response.status);
+            if (onFailed)
+                onFailed(response);
         } else if (const auto answer = parseJson(response.body); answer && callbacks.onSuccess) {
             callbacks.onSuccess(*answer);
         }
@@ -30,8 +34,11 @@ void get(const std::string& url, std::function<void(const Json&)> callback) {
         printLine(toText(answer));
         callback(answer);
     };
-    fetchJson({.url = url, .headers = {{"User-Agent", kUserAgent}}},
-              {onSuccess, [url](int status) { logInfo("get {} error : {}", url, status); }});
+    // A status says enough; an exchange that failed names its kind.
+    fetchJson({.url = url, .headers = {{"User-Agent", kUserAgent}}}, {onSuccess}, [url](const HttpResponse& response) {
+        logInfo("get {} error : {}{}", url, response.status,
+                response.status == 0 ? fmt::format(" ({})", describe(response)) : "");
+    });
 }
 
 /// A text of a look-up's `data`; empty unless the answer has the code of success.

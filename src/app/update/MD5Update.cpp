@@ -80,6 +80,8 @@ void MD5Update::download() {
 void MD5Update::start(Manager& manager) {
     Download job{.connectTimeout = MAX_TIME_OUT,
                  .stallTimeout = options_.stallTimeout,
+                 .lowestSpeed = options_.lowestSpeed,
+                 .speedWindow = options_.speedWindow,
                  .allowPlainHttp = options_.allowPlainHttp,
                  .onDone = [this, &manager](const HttpResponse& response) { onDone(manager, response); }};
     if (const auto& file = manager.file) {
@@ -109,7 +111,8 @@ void MD5Update::onDone(Manager& manager, const HttpResponse& response) {
     if (errorOut_)
         cleanToDownloadFile();
     else if (!response.ok())
-        downloadError((file ? file->relativePath : options_.md5FileName) + " cannot be fetched");
+        downloadError(fmt::format("{} cannot be fetched ({})", file ? file->relativePath : options_.md5FileName,
+                                  describe(response)));
     else if (file)
         onFile(*file);
     else

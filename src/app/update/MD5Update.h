@@ -58,6 +58,9 @@ public:
         bool allowPlainHttp = false;
         /// Seconds of silence after which a download counts as broken.
         double stallTimeout = 15;
+        /// Bytes a second over a window of seconds below which a download counts as stalled too.
+        double lowestSpeed = 512;
+        double speedWindow = 30;
         /// Keeps what a failed attempt has fetched for the next one.
         bool isSupportResume = false;
     };

@@ -25,6 +25,8 @@ public:
                             .timeout = 0,
                             .connectTimeout = download_.connectTimeout,
                             .stallTimeout = download_.stallTimeout,
+                            .lowestSpeed = download_.lowestSpeed,
+                            .speedWindow = download_.speedWindow,
                             .maxBytes = std::max(download_.maxBytes, kErrorPageBytes),
                             .allowPlainHttp = download_.allowPlainHttp};
         if (offset_ > 0)

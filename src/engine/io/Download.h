@@ -12,6 +12,9 @@ struct Download {
     std::string path;
     double connectTimeout = 3;
     double stallTimeout = 15;
+    /// Below this many bytes a second over `speedWindow` seconds, a download counts as stalled, however it trickles.
+    double lowestSpeed = 512;
+    double speedWindow = 30;
     /// A longer file fails.
     std::uint64_t maxBytes = 256 << 20;
     /// Keeps the part that a broken attempt has fetched, and continues from it.

@@ -17,10 +17,17 @@ struct HttpRequest {
     std::optional<std::string> body;
     /// An empty value takes away a header that would be sent by default, such as the "Content-Type" of a POST.
     std::vector<std::pair<std::string, std::string>> headers;
-    /// Seconds for the whole exchange, for the connection, and for a silence; 0 sets no limit.
+    /// Names of headers that, like "Authorization" and "Cookie", a redirect to another host, scheme or port leaves out.
+    std::vector<std::string> credentials;
+    /// Seconds for the whole exchange, for the connection, and for a silence; 0 sets no limit. A line of the header
+    /// breaks a silence as a piece of the body does.
     double timeout = 10;
     double connectTimeout = 0;
     double stallTimeout = 0;
+    /// Ends the exchange as a stalled one when, over some `speedWindow` seconds, fewer than `lowestSpeed` bytes a
+    /// second have arrived, headers included; 0 sets no limit.
+    double lowestSpeed = 0;
+    double speedWindow = 0;
     /// A longer answer fails.
     std::uint64_t maxBytes = 8 << 20;
     /// Without this, only loopback may be reached unencrypted.
@@ -34,6 +41,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     HttpError error = HttpError::none;
+    /// For a log: why the exchange failed, where that is known.
+    std::string why;
 
     [[nodiscard]] bool ok() const { return status / 100 == 2; }
 };
@@ -74,6 +83,9 @@ private:
 /// Whether a redirect may lead on from one address to the next: where a request may go, and never from https back
 /// to plain http. A refused hop is not contacted.
 [[nodiscard]] bool mayRedirect(std::string_view from, std::string_view to, bool allowPlainHttp = false);
+
+/// The kind of failure and why, such as "timeout: silent for 15 s", or the status of an answer.
+[[nodiscard]] std::string describe(const HttpResponse& response);
 
 /// Percent-encodes a text for a query value or one step of a path.
 [[nodiscard]] std::string urlEncode(std::string_view text);

@@ -96,7 +96,26 @@ TEST_F(WebCalls, ALookUpThatTricklesEndsAtItsTimeLimit) {
     app.advance(0.2);
     EXPECT_EQ(http().pendingCount(), 0u);
     EXPECT_THAT(heard, testing::IsEmpty());
-    EXPECT_THAT(app.log, HasSubstr("error : 0"));
+    EXPECT_THAT(app.log, HasSubstr("error : 0 (timeout: no answer within 10 s)"));
+}
+
+TEST_F(WebCalls, TheLogNamesWhatWentWrong) {
+    server.serve("/cut", {.body = "{", .ending = HttpServer::Ending::cut});
+    server.serve("/astray", {.status = 302, .headers = {{"Location", "http://127.0.0.2/ip"}}});
+    const std::pair<std::string, std::string> failures[] = {
+        {"http://127.0.0.2/ip", "error : 0 (badAddress: plain http goes only to loopback)"},
+        {server.url("/astray"),
+         "error : 0 (badAddress: the redirect to http://127.0.0.2/ip is refused: plain http goes only to loopback)"},
+        // In libcurl's words.
+        {server.url("/cut"), "error : 0 (network: "},
+        {server.url("/absent"), "error : 404\n"},
+    };
+    for (const auto& [url, line] : failures) {
+        g_config->G_IP_LOOKUP_URL = url;
+        requestMyIp();
+        finishRequests(http());
+        EXPECT_THAT(app.log, HasSubstr("get " + url + "?app=" + urlEncode(g_config->G_IP_LOOKUP_APP) + " " + line));
+    }
 }
 
 struct Funnel : WebCalls {

@@ -103,6 +103,20 @@ TEST_F(FileUpdate, TheBoxComesAtOnceAndTheCleanUpAfterAStalledDownloadHasTimedOu
     EXPECT_THAT(files().list("wusk"), IsEmpty());
 }
 
+TEST_F(FileUpdate, ADownloadBelowTheLowestSpeedIsRetriedAsAStalledOneAndFailsTheUpdate) {
+    // One byte every few milliseconds, for longer than the whole update takes.
+    const std::string content(2000, 'x');
+    service.publish({{"res/slow.txt", content}});
+    service.serve(UpdateService::pathOf("res/slow.txt"), {.body = "x", .ending = HttpServer::Ending::trickle});
+    options.lowestSpeed = 1000;
+    options.speedWindow = 0.2;
+    begin();
+    ASSERT_TRUE(reaches(UpdateEvent::Error));
+    EXPECT_EQ(service.timesAsked(UpdateService::pathOf("res/slow.txt")), 1 + MD5Update::MAX_ERROR_TIMES);
+    EXPECT_THAT(app.log, testing::HasSubstr("res/slow.txt cannot be fetched (timeout: fewer than 1000 bytes a second"));
+    EXPECT_THAT(files().list("wusk"), IsEmpty());
+}
+
 TEST_F(FileUpdate, ResumeModeFetchesNothingTwiceAndInstallsNothingEarly) {
     const FileSet set{{"res/had.txt", "had"}, {"res/first.txt", "first"}, {"res/second.txt", "second"}};
     files().write("wusk/res/had.txt", "had");

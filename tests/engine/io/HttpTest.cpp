@@ -9,8 +9,10 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <fmt/core.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zq {
@@ -70,20 +72,158 @@ TEST_F(HttpTest, FailuresGiveAnEmptyAnswerWithTheirCause) {
     server.serve("/cut", {.body = "x", .ending = cut});
     server.serve("/endless", {.body = std::string(999, 'x'), .ending = endless});
     server.serve("/astray", {.status = 302, .headers = {{"Location", local}}});
-    const std::pair<HttpRequest, HttpError> cases[] = {
-        {{.url = server.url("/stall"), .timeout = 0.1}, HttpError::timeout},
-        {{.url = server.url("/cut")}, HttpError::network},
-        {{.url = server.url("/endless"), .maxBytes = 5000}, HttpError::tooLarge},
-        {{.url = server.url("/astray")}, HttpError::badAddress},
-        {{.url = local}, HttpError::badAddress},
-        {{.url = ""}, HttpError::badAddress},
-        {{.url = "http://127.0.0.2:1/not-the-loopback-name"}, HttpError::badAddress},
+    server.serve("/mirrored", {.status = 302, .headers = {{"Location", "http://127.0.0.2/\u202e\x1b["}}});
+    // What libcurl says is only checked to be there.
+    const std::tuple<HttpRequest, HttpError, std::string> cases[] = {
+        {{.url = server.url("/stall"), .timeout = 0.1}, HttpError::timeout, ""},
+        {{.url = server.url("/stall"), .stallTimeout = 0.1}, HttpError::timeout, "timeout: silent for 0.1 s"},
+        {{.url = server.url("/cut")}, HttpError::network, ""},
+        {{.url = server.url("/endless"), .maxBytes = 5000}, HttpError::tooLarge, "tooLarge: longer than 5000 bytes"},
+        {{.url = server.url("/astray")},
+         HttpError::badAddress,
+         "badAddress: the redirect to " + local + " is refused: file is not fetched"},
+        {{.url = server.url("/mirrored")},
+         HttpError::badAddress,
+         "badAddress: the redirect to http://127.0.0.2/%E2%80%AE%1B[ is refused: it cannot be read as an address"},
+        {{.url = local}, HttpError::badAddress, "badAddress: file is not fetched"},
+        {{.url = ""}, HttpError::badAddress, "badAddress: it cannot be read as an address"},
+        {{.url = "http://127.0.0.2:1/not-the-loopback-name"},
+         HttpError::badAddress,
+         "badAddress: plain http goes only to loopback"},
     };
-    for (const auto& [request, error] : cases) {
+    for (const auto& [request, error, why] : cases) {
         const HttpResponse response = fetch(request);
         EXPECT_EQ(response.error, error) << request.url;
         EXPECT_EQ(response.status, 0);
         EXPECT_EQ(response.body, "");
+        EXPECT_NE(response.why, "") << request.url;
+        if (!why.empty()) {
+            EXPECT_EQ(describe(response), why);
+        }
+    }
+}
+
+TEST_F(HttpTest, OnlyTheRedirectsThatBrowsersFollowAreFollowed) {
+    server.serve("/end", {.body = "end"});
+    for (const int status : {300, 301, 302, 303, 304, 305, 306, 307, 308}) {
+        server.serve("/hop", {.status = status, .headers = {{"Location", "/end"}}});
+        const bool followed = status != 300 && status != 304 && status != 305 && status != 306;
+        EXPECT_EQ(fetch({.url = server.url("/hop")}).status, followed ? 200 : status) << status;
+    }
+    EXPECT_EQ(std::ranges::count(server.requests(), "/end", &HttpServer::Request::path), 5);
+}
+
+TEST_F(HttpTest, CredentialsGoOnlyWhereTheyWereSentAtFirst) {
+    HttpServer other;
+    server.serve("/end", {.body = "near"});
+    other.serve("/end", {.body = "far"});
+    other.serve("/back", {.status = 307, .headers = {{"Location", server.url("/end")}}});
+    std::string byName = server.url("/end");
+    byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+    // The server that is reached at the end, and whether the credentials come along.
+    const std::tuple<std::string, HttpServer*, bool> hops[] = {
+        {"/end", &server, true},
+        {byName, &server, false},
+        {other.url("/end"), &other, false},
+        {other.url("/back"), &server, false},
+    };
+    for (const auto& [target, reached, kept] : hops) {
+        server.serve("/hop", {.status = 302, .headers = {{"Location", target}}});
+        ASSERT_TRUE(fetch({.url = server.url("/hop"),
+                           .headers = {{"Authorization", "Basic a"}, {"cookie", "b=1"}, {"X-Key", "c"}, {"X-Log", "d"}},
+                           .credentials = {"x-key"}})
+                        .ok())
+            << target;
+        const auto heard = reached->requests().back().headers;
+        for (const char* name : {"Authorization", "cookie", "X-Key"})
+            EXPECT_EQ(heard.contains(name), kept) << target << " " << name;
+        EXPECT_TRUE(heard.contains("X-Log")) << target;
+    }
+}
+
+/// A server on loopback that answers each request with the same bytes: the first `atOnce` of them at once, and then
+/// the others one at a time.
+class Trickler {
+public:
+    Trickler(std::string bytes, std::chrono::milliseconds gap, std::size_t atOnce = 0)
+        : bytes_(std::move(bytes)), gap_(gap), atOnce_(atOnce), socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, generic, size) != 0 || listen(socket_, 4) != 0 || getsockname(socket_, generic, &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    Trickler(const Trickler&) = delete;
+    ~Trickler() {
+        stopping_ = true;
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        ::close(socket_);
+    }
+
+    [[nodiscard]] std::string url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+
+private:
+    void serve() {
+        for (int peer = 0; !stopping_ && (peer = ::accept(socket_, nullptr, nullptr)) >= 0; ::close(peer)) {
+            std::string head(4096, '\0');
+            for (std::size_t got = 0; head.substr(0, got).find("\r\n\r\n") == std::string::npos;) {
+                const ssize_t more = ::recv(peer, head.data() + got, head.size() - got, 0);
+                if (more <= 0)
+                    break;
+                got += static_cast<std::size_t>(more);
+            }
+            const std::size_t first = std::min(atOnce_, bytes_.size());
+            if (::send(peer, bytes_.data(), first, MSG_NOSIGNAL) != static_cast<ssize_t>(first))
+                continue;
+            for (const char byte : std::string_view(bytes_).substr(first)) {
+                std::this_thread::sleep_for(gap_);
+                if (stopping_ || ::send(peer, &byte, 1, MSG_NOSIGNAL) != 1)
+                    break;
+            }
+        }
+    }
+
+    std::string bytes_;
+    std::chrono::milliseconds gap_;
+    std::size_t atOnce_;
+    int socket_;
+    int port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+std::string answerOf(std::string_view body, int headerLines = 0) {
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    for (int line = 0; line < headerLines; ++line)
+        head += "X-Pad: 1\r\n";
+    return fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body);
+}
+
+TEST_F(HttpTest, LinesOfAHeaderThatTrickleBreakASilence) {
+    // A line every 50 ms, and the body after more than a second.
+    const Trickler slowHead(answerOf("ok", 20), std::chrono::milliseconds(5));
+    const HttpResponse response = fetch({.url = slowHead.url(), .timeout = 0, .stallTimeout = 0.5});
+    EXPECT_EQ(response.body, "ok") << describe(response);
+}
+
+TEST_F(HttpTest, AnExchangeSlowerThanTheLowestSpeedOverItsWindowEndsAsStalled) {
+    using std::chrono::milliseconds;
+    // A body at up to 1000 and at 40 bytes a second, each for longer than a window.
+    const std::pair<milliseconds, bool> speeds[] = {{milliseconds(1), true}, {milliseconds(25), false}};
+    for (const auto& [gap, fastEnough] : speeds) {
+        const std::string answer = answerOf(std::string(600, 'x'));
+        const Trickler trickler(answer, gap, answer.find("\r\n\r\n") + 4);
+        const HttpRequest request{
+            .url = trickler.url(), .timeout = 0, .stallTimeout = 1, .lowestSpeed = 100, .speedWindow = 0.4};
+        const HttpResponse response = fetch(request);
+        EXPECT_EQ(response.ok(), fastEnough) << describe(response);
+        if (!fastEnough) {
+            EXPECT_EQ(describe(response), "timeout: fewer than 100 bytes a second over 0.4 s");
+        }
     }
 }
 
