@@ -2,6 +2,7 @@
 #include "app/global/Config.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/Certificates.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
@@ -158,6 +159,9 @@ int runClient(int argc, char** argv) {
     refuseMistakes(cli, options, nullptr);
 
     const std::string settings = readSettings(settingsFile);
+    // A pipe that nobody writes would hold the first secure request, and with it the whole client, for ever.
+    if (const auto problem = unreadableCertificates())
+        throw std::runtime_error(*problem);
     const std::string dataFolder = dataDir.empty() ? defaultDataDir() : dataDir;
     // Otherwise the player would learn only later that the settings, accounts and KYC details were never kept.
     if (const auto problem = whyUnwritable(dataFolder))

@@ -24,13 +24,14 @@ def check(what, holds, detail=""):
         failures.append(f"{what}: {detail}")
 
 
-def refused(program, arguments, expected, preexec_fn=None, home=None):
+def refused(program, arguments, expected, preexec_fn=None, home=None, more_environment=None):
     """Runs a start that must fail before any window, even though there is no display."""
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
     if home:
         # Where a default folder would be made, or a folder named as an option.
         environment.pop("XDG_DATA_HOME", None)
         environment["HOME"] = str(home)
+    environment.update(more_environment or {})
     try:
         run = subprocess.run([program, *arguments], env=environment, capture_output=True, text=True,
                              timeout=PATIENCE_SECONDS, preexec_fn=preexec_fn, cwd=home)
@@ -73,6 +74,13 @@ def refuses_what_cannot_work(program, folder):
     hostile.write_text('{"a\\nb\\u009b\\u202e\\u001b[2J": 1}')
     refused(program, ["--settings", str(hostile), "--data-dir", str(folder / "data")],
             "unknown setting a\\u000ab\\u009b\\u202e\\u001b[2J")
+    # Certificates are read on the main thread, when the first secure request starts.
+    secure_look_up = folder / "secure-look-up.json"
+    secure_look_up.write_text('{"G_IP_LOOKUP_URL": "https://127.0.0.1:1/ip"}')
+    for variable, value in (("SSL_CERT_FILE", pipe), ("SSL_CERT_DIR", f"{folder}:{pipe}")):
+        refused(program, ["--settings", str(secure_look_up), "--data-dir", str(folder / "data")],
+                f"{variable} names {pipe}, which is neither a file nor a folder",
+                more_environment={variable: str(value)})
     bad_address = folder / "bad-address.json"
     bad_address.write_text('{"G_IP_LOOKUP_URL": "http://127.0.0.2/ip"}')
     refused(program, ["--settings", str(bad_address), "--data-dir", str(folder / "data")],
