@@ -86,6 +86,11 @@ void addRummyTablePages(Pages& pages) {
             offline("deal", 2),
             offline("draw", 4.3),
             offline("discard", 4, drawAndSelect),
+            offline("won", 4,
+                    [](AppDriver& app) {
+                        postEvent(RmConstant::EVENT_IMMEDIATELY_FINISH11);
+                        app.advance(2.4);
+                    }),
             offline("result", 4, endGame),
             popup("conditions", "btnTips"),
             popup("chat", "btnChat"),
@@ -95,6 +100,7 @@ void addRummyTablePages(Pages& pages) {
             served("waiting", 0.1, countdown),
             served("dealer", 2, [](RmGameBaseView& table) { table.playerOperationNotify(samples::dealerDraw()); }),
             served("turn", 8, opponentsTurn),
+            served("turn-late", 24, opponentsTurn),
             served("declare", 3, declarePhase),
             served("auto-play", 0.5, autoPlay),
             served("win", 0.75, win),

@@ -7,6 +7,7 @@
 #include "driver/AppDriver.h"
 #include "driver/RummyHandRig.h"
 #include "driver/RummySamples.h"
+#include "engine/scene/Capture.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
@@ -303,6 +304,75 @@ TEST(RummyTableLayout, PayoutFiguresRiseBesideTheirOwnSeatsClearOfEverySeatAndEa
             }
             EXPECT_GE(framesWithFigures, 55);
             EXPECT_EQ(left, 0U);
+        }
+    }
+}
+
+/// The pixels of the screen under a box of design units.
+Image pixelsUnder(const Image& screen, const Rect& box) {
+    const Size visible = director().visibleSize();
+    const float sx = static_cast<float>(screen.width()) / visible.width;
+    const float sy = static_cast<float>(screen.height()) / visible.height;
+    return screen.cropped({box.x * sx, (visible.height - box.top()) * sy, box.width * sx, box.height * sy});
+}
+
+/// How many pixels differ clearly between two pictures of the same place.
+int changedPixels(const Image& before, const Image& after) {
+    constexpr int kTolerance = 8;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const Color p = before.at(x, y);
+            const Color q = after.at(x, y);
+            changed += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > kTolerance;
+        }
+    }
+    return changed;
+}
+
+/// The text itself of a label, which its box centres.
+Rect textBox(const Label& label) {
+    const Rect box = label.worldBox();
+    const float scale = box.width / label.size().width;
+    return Rect::around(box.center(), {label.textSize().width * scale, label.textSize().height * scale});
+}
+
+TEST(RummyTableLayout, TheWinnersCrownLeavesTheNameAndMyBalanceAloneAndStaysOnTheScreen) {
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        five.app.settle();
+        // What the crown must never draw over: a top seat's name, a side seat's name, and my coin and "Balance".
+        std::vector<std::pair<std::string, Rect>> kept;
+        for (const int seat : {2, 3}) {
+            const Node& head = *RmGameData->seat(seat)->headImgView();
+            kept.emplace_back(fmt::format("name of seat {}", seat),
+                              textBox(head.get<Label>("container/headBg/nameBg/name")));
+        }
+        const Node& mine = *RmGameData->seat(1)->headImgView();
+        for (const Node* part : mine.get("container/self").children()) {
+            if (const auto* label = dynamic_cast<const Label*>(part); label && label->text() == "Balance")
+                kept.emplace_back("Balance", textBox(*label));
+            else if (dynamic_cast<const Sprite*>(part))
+                kept.emplace_back("my coin", part->worldBox());
+        }
+        ASSERT_EQ(kept.size(), 4U);
+        const Image still = captureScreen();
+
+        for (const int seat : {1, 2, 3})
+            RmGameData->seat(seat)->AnimationWinner();
+        const Rect screen = Rect::of(director().visibleSize());
+        for (double at = 0; at < 2.1; at += 1.0 / 15) {
+            five.app.advance(1.0 / 15);
+            const Image shown = captureScreen();
+            for (const auto& [what, box] : kept)
+                EXPECT_EQ(changedPixels(pixelsUnder(still, box), pixelsUnder(shown, box)), 0)
+                    << fmt::format("at {:.2f} s, {} {}", at, what, describe(box));
+            if (const Node* ribbon = mine.get("container/animationNode").find("ribbon")) {
+                const Rect box = ribbon->worldBox();
+                EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()}))
+                    << fmt::format("at {:.2f} s, my ribbon {}", at, describe(box));
+            }
         }
     }
 }

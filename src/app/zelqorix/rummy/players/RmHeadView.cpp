@@ -28,6 +28,7 @@ constexpr float kFloatGap = 8;
 /// Twice as far from another seat as from its own, so that a figure lowered under a seat still reads as its own seat's.
 constexpr float kNeighbourGap = 2 * kFloatGap;
 constexpr float kTopBarHeight = 92;
+constexpr float kMyRibbonScale = 0.72f;
 
 } // namespace
 
@@ -152,8 +153,16 @@ void RmHeadView::systemChat(std::string_view text) {
 void RmHeadView::AnimationPlay(std::optional<HeadAnimation> state) {
     Node& holder = get("animationNode");
     holder.removeAllChildren();
-    if (state == RmConstant::STATE_SHOW_WIN)
-        showWinnerEffect(holder);
+    if (state != RmConstant::STATE_SHOW_WIN)
+        return;
+    showWinnerEffect(holder);
+    if (isMine()) {
+        // In the corner, beside my balance: the rays and stars would leave the screen on one side and cross the
+        // balance on the other, and the ribbon keeps within the avatar's reach.
+        holder.get("rays").setVisible(false);
+        holder.get("stars").setVisible(false);
+        holder.get("ribbonBand").setScale(kMyRibbonScale);
+    }
 }
 
 void RmHeadView::AnimationScore(Amount amount) {
