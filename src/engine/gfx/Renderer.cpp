@@ -81,6 +81,7 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* screen)
       screen_(screen),
       software_(isSoftware(sdl_.get())),
       turned_(std::make_unique<TurnedCopies>(sdl_)),
+      premultiplied_(std::make_unique<PremultipliedParts>()),
       sized_(std::make_unique<SizedCopies>(sdl_)) {}
 
 Renderer::~Renderer() = default;
@@ -104,6 +105,7 @@ void Renderer::present() {
 
 void Renderer::endFrame() {
     turned_->endFrame();
+    premultiplied_->endFrame();
     sized_->endFrame();
 }
 
@@ -410,14 +412,20 @@ bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Re
     }
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return false;
-    const Turning turning{.from = static_cast<const Uint32*>(pixels),
-                          .fromPitch = pitch / static_cast<int>(kPixelBytes),
-                          .part = source,
-                          .opaque = frame.texture->isOpaque(),
-                          .place = place,
-                          .degrees = degrees,
-                          .flipX = flipX,
-                          .tint = canvas.tint};
+    Turning turning{.from = static_cast<const Uint32*>(pixels),
+                    .fromPitch = pitch / static_cast<int>(kPixelBytes),
+                    .part = source,
+                    .opaque = frame.texture->isOpaque(),
+                    .place = place,
+                    .degrees = degrees,
+                    .flipX = flipX,
+                    .tint = canvas.tint};
+    if (!turning.opaque) {
+        turning.from = premultiplied_->find(frame.texture, source, turning.from, turning.fromPitch);
+        turning.fromPitch = source.w;
+        turning.part = {0, 0, source.w, source.h};
+        turning.premultiplied = true;
+    }
     turnedPixels_ += turning.drawOver(clip, screen);
     SDL_UnlockTexture(texture);
     return true;

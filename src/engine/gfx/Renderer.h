@@ -11,6 +11,7 @@ struct SDL_Surface;
 
 namespace zq {
 
+class PremultipliedParts;
 class SizedCopies;
 class TurnedCopies;
 
@@ -103,6 +104,7 @@ private:
     bool software_;
     std::optional<Rect> clip_;
     std::unique_ptr<TurnedCopies> turned_;
+    std::unique_ptr<PremultipliedParts> premultiplied_;
     std::unique_ptr<SizedCopies> sized_;
     long turnedPixels_ = 0;
     long lastTurnedPixels_ = 0;

@@ -1,9 +1,11 @@
 #include "engine/gfx/Turning.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <pixman.h>
+#include <utility>
 #include <vector>
 
 namespace zq {
@@ -23,6 +25,24 @@ ImagePtr imageOf(pixman_format_code_t format, int width, int height, std::uint32
 ImagePtr frameImage(SDL_Surface* frame) {
     return imageOf(PIXMAN_x8r8g8b8, frame->w, frame->h, static_cast<std::uint32_t*>(frame->pixels),
                    frame->pitch / static_cast<int>(kPixelBytes));
+}
+
+/// Straight pixels premultiplied, `pitch` words apart, into `to`, `width` words apart.
+void premultiply(const std::uint32_t* from, int pitch, int width, int height, std::uint32_t* to) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = from + static_cast<std::ptrdiff_t>(y) * pitch;
+        std::uint32_t* out = to + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x], alpha = pixel >> 24;
+            const auto times = [alpha](std::uint32_t channel) {
+                const std::uint32_t product = channel * alpha + 128;
+                return (product + (product >> 8)) >> 8;
+            };
+            out[x] = alpha == 255 ? pixel
+                                  : alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
+                                        times(pixel & 0xff);
+        }
+    }
 }
 
 SDL_Rect within(SDL_Rect area, const SDL_Rect& bounds) {
@@ -69,32 +89,20 @@ void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& 
                              area.y, area.w, area.h);
 }
 
-/// Composites the turned sprite into `to`, whose pixel (0, 0) is `origin` of the screen, over `area` of the screen.
+/// Composites the turned sprite into `to`, whose pixel (0, 0) is `origin` of the screen, over `areas` of the screen.
 static void turnInto(const Turning& turning, pixman_op_t op, const ImagePtr& mask, const ImagePtr& to, SDL_Point origin,
-                     const SDL_Rect& area) {
+                     const std::vector<SDL_Rect>& areas) {
     const SDL_Rect& part = turning.part;
     const std::uint32_t* const first = turning.from + static_cast<std::ptrdiff_t>(part.y) * turning.fromPitch + part.x;
     // Filtered premultiplied; a picture without alpha is so already.
     thread_local std::vector<std::uint32_t> premultiplied;
     ImagePtr from;
-    if (turning.opaque) {
-        from = imageOf(PIXMAN_x8r8g8b8, part.w, part.h, const_cast<std::uint32_t*>(first), turning.fromPitch);
+    if (turning.opaque || turning.premultiplied) {
+        from = imageOf(turning.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, part.w, part.h,
+                       const_cast<std::uint32_t*>(first), turning.fromPitch);
     } else {
         premultiplied.resize(static_cast<std::size_t>(part.w) * part.h);
-        for (int y = 0; y < part.h; ++y) {
-            const std::uint32_t* row = first + static_cast<std::ptrdiff_t>(y) * turning.fromPitch;
-            std::uint32_t* out = premultiplied.data() + static_cast<std::ptrdiff_t>(y) * part.w;
-            for (int x = 0; x < part.w; ++x) {
-                const std::uint32_t pixel = row[x], alpha = pixel >> 24;
-                const auto times = [alpha](std::uint32_t channel) {
-                    const std::uint32_t product = channel * alpha + 128;
-                    return (product + (product >> 8)) >> 8;
-                };
-                out[x] = alpha == 255 ? pixel
-                                      : alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
-                                            times(pixel & 0xff);
-            }
-        }
+        premultiply(first, turning.fromPitch, part.w, part.h, premultiplied.data());
         from = imageOf(PIXMAN_a8r8g8b8, part.w, part.h, premultiplied.data(), part.w);
     }
 
@@ -119,8 +127,60 @@ static void turnInto(const Turning& turning, pixman_op_t op, const ImagePtr& mas
     pixman_image_set_filter(from.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(from.get(), PIXMAN_REPEAT_NONE);
     // Each pixel is looked up from its own place, wherever the area starts.
-    pixman_image_composite32(op, from.get(), mask.get(), to.get(), area.x - place.x, area.y - place.y, 0, 0,
-                             area.x - origin.x, area.y - origin.y, area.w, area.h);
+    for (const SDL_Rect& area : areas)
+        pixman_image_composite32(op, from.get(), mask.get(), to.get(), area.x - place.x, area.y - place.y, 0, 0,
+                                 area.x - origin.x, area.y - origin.y, area.w, area.h);
+}
+
+/// The bands of rows of `area` that the turned sprite touches, each only as wide as the sprite reaches in it.
+static std::vector<SDL_Rect> bandsOf(const Turning& turning, const SDL_Rect& area) {
+    struct Point {
+        double x, y;
+    };
+    const SDL_Rect& place = turning.place;
+    const double turn = turning.degrees * std::numbers::pi / 180;
+    const double cos = std::cos(turn), sin = std::sin(turn);
+    // Its corners, faded half a pixel of the part beyond its sides.
+    const double halfWidth = place.w / 2.0 * (1 + 1.0 / turning.part.w);
+    const double halfHeight = place.h / 2.0 * (1 + 1.0 / turning.part.h);
+    const double cx = place.x + place.w / 2.0, cy = place.y + place.h / 2.0;
+    std::array<Point, 4> corners{};
+    constexpr std::array<std::pair<int, int>, 4> kSides{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const double u = kSides[i].first * halfWidth, v = kSides[i].second * halfHeight;
+        corners[i] = {cx + cos * u - sin * v, cy + sin * u + cos * v};
+    }
+
+    constexpr int kRows = 16;
+    std::vector<SDL_Rect> bands;
+    for (int top = area.y; top < area.y + area.h; top += kRows) {
+        const int bottom = std::min(top + kRows, area.y + area.h);
+        double left = HUGE_VAL, right = -HUGE_VAL;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Point p = corners[i], q = corners[(i + 1) % corners.size()];
+            const double low = std::min(p.y, q.y), high = std::max(p.y, q.y);
+            if (high < top || low > bottom)
+                continue;
+            if (high == low) {
+                left = std::min({left, p.x, q.x});
+                right = std::max({right, p.x, q.x});
+                continue;
+            }
+            // Where the side crosses the band.
+            for (const double y :
+                 {std::max(low, static_cast<double>(top)), std::min(high, static_cast<double>(bottom))}) {
+                const double x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        // A pixel more on each side for the pixels whose centres the sides pass by.
+        const int from = left > right ? area.x : std::max(area.x, static_cast<int>(std::floor(left)) - 1);
+        const int to = left > right ? area.x : std::min(area.x + area.w, static_cast<int>(std::ceil(right)) + 1);
+        if (from < to)
+            bands.push_back({from, top, to - from, bottom - top});
+    }
+    return bands;
 }
 
 void Turning::paint(const SDL_Rect& area, PixelRows to) const {
@@ -131,7 +191,7 @@ void Turning::paint(const SDL_Rect& area, PixelRows to) const {
     }
     const bool colourToo = (tint.r & tint.g & tint.b) != 255;
     const ImagePtr mask = tint == kWhite ? nullptr : maskOf(tint, colourToo);
-    turnInto(*this, PIXMAN_OP_SRC, mask, into, {area.x, area.y}, area);
+    turnInto(*this, PIXMAN_OP_SRC, mask, into, {area.x, area.y}, {area});
 }
 
 long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
@@ -144,11 +204,34 @@ long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
         turned.resize(static_cast<std::size_t>(area.w) * area.h);
         paint(area, {turned.data(), area.w});
         drawPremultiplied(turned.data(), area.w, area, area, frame);
-    } else {
-        const ImagePtr mask = tint.a == 255 ? nullptr : maskOf(tint, false);
-        turnInto(*this, PIXMAN_OP_OVER, mask, frameImage(frame), {0, 0}, area);
+        return static_cast<long>(area.w) * area.h;
     }
-    return static_cast<long>(area.w) * area.h;
+    const std::vector<SDL_Rect> bands = bandsOf(*this, area);
+    const ImagePtr mask = tint.a == 255 ? nullptr : maskOf(tint, false);
+    turnInto(*this, PIXMAN_OP_OVER, mask, frameImage(frame), {0, 0}, bands);
+    long turned = 0;
+    for (const SDL_Rect& band : bands)
+        turned += static_cast<long>(band.w) * band.h;
+    return turned;
+}
+
+const std::uint32_t* PremultipliedParts::find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part,
+                                              const std::uint32_t* pixels, int pitch) {
+    Part& found = parts_[{texture.get(), part.x, part.y, part.w, part.h}];
+    found.asked = true;
+    // A new picture at the address of one gone has other pixels.
+    if (found.owner.owner_before(texture) || texture.owner_before(found.owner) || found.owner.expired()) {
+        found.owner = texture;
+        found.pixels.resize(static_cast<std::size_t>(part.w) * part.h);
+        premultiply(pixels + static_cast<std::ptrdiff_t>(part.y) * pitch + part.x, pitch, part.w, part.h,
+                    found.pixels.data());
+    }
+    return found.pixels.data();
+}
+
+void PremultipliedParts::endFrame() {
+    for (auto part = parts_.begin(); part != parts_.end();)
+        part = !std::exchange(part->second.asked, false) || part->second.owner.expired() ? parts_.erase(part) : ++part;
 }
 
 } // namespace zq

@@ -5,8 +5,14 @@
 #include "engine/gfx/Sdl.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace zq {
+
+class Texture;
 
 /// Pixels as 0xAARRGGBB words, `pitch` words from one row to the next.
 struct PixelRows {
@@ -30,13 +36,14 @@ void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& 
 /// Each pixel is worked out from its own position alone, so the pixels of any area of the screen come out the same
 /// whether that area is turned on its own or as part of a larger one.
 struct Turning {
-    /// Straight alpha.
+    /// Straight alpha, unless `premultiplied`.
     const std::uint32_t* from = nullptr;
     /// In words.
     int fromPitch = 0;
     SDL_Rect part{};
     /// A picture without alpha, whose top bytes say nothing.
     bool opaque = false;
+    bool premultiplied = false;
     SDL_Rect place{};
     double degrees = 0;
     bool flipX = false;
@@ -49,6 +56,28 @@ struct Turning {
     /// Draws the pixels of the turned sprite that lie within `clip` over those of `frame`, which have no alpha. Gives
     /// how many it worked out.
     long drawOver(const SDL_Rect& clip, SDL_Surface* frame) const;
+};
+
+/// Parts of pictures premultiplied for turning, so that a sprite turned at every frame, or into several areas of one,
+/// is premultiplied once. A part goes with its picture, or after a frame that did not ask for it.
+class PremultipliedParts {
+public:
+    /// `part` of `texture`, whose straight pixels are `pixels`, `pitch` words apart; its pixels are `part.w` words
+    /// apart.
+    [[nodiscard]] const std::uint32_t* find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part,
+                                            const std::uint32_t* pixels, int pitch);
+    /// Ends a drawn frame.
+    void endFrame();
+
+    [[nodiscard]] std::size_t count() const { return parts_.size(); }
+
+private:
+    struct Part {
+        std::weak_ptr<Texture> owner;
+        std::vector<std::uint32_t> pixels;
+        bool asked = true;
+    };
+    std::map<std::tuple<const Texture*, int, int, int, int>, Part> parts_;
 };
 
 } // namespace zq

@@ -115,6 +115,18 @@ TEST_P(ATurnedSprite, ComesOutTheSameInAnyAreaAsWhole) {
     }
 }
 
+TEST_P(ATurnedSprite, DrawnOverBlackShowsThePaintedColours) {
+    const Turning turn = turning();
+    std::vector<Uint32> painted(kSide * kSide);
+    turn.paint({0, 0, kSide, kSide}, {painted.data(), kSide});
+    const SurfacePtr ground(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_FillRect(ground.get(), nullptr, 0);
+    turn.drawOver({0, 0, kSide, kSide}, ground.get());
+    const auto* shown = static_cast<const Uint32*>(ground->pixels);
+    for (int i = 0; i < kSide * kSide; ++i)
+        ASSERT_EQ(shown[i] & 0xffffff, painted[i] & 0xffffff) << "at " << i % kSide << ',' << i / kSide;
+}
+
 TEST(Turning, AQuarterOrHalfTurnMovesEveryPixelWholeToItsPlace) {
     // Sharp, so that a pixel blended with its neighbour shows.
     constexpr int kWidth = 20, kHeight = 12;
