@@ -107,15 +107,16 @@ void showChatBubble(Node& bubble, std::string_view text, float x) {
     bubble.run({act::delay(3), act::hide()});
 }
 
-Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger) {
+Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger, std::optional<float> ceiling) {
     constexpr float kRise = 100;
 
     const bool gain = amount > 0;
     const auto font = gain ? "kw_common/res/font/win_number.fnt" : "kw_common/res/font/lose_number.fnt";
     auto& label = parent.addChild(create<BitmapLabel>(font, (gain ? "+" : "") + TransformGold(amount)), kEffectZ);
     label.setPosition(position);
-    // A seat at the top edge starts its amount lower, so that it does not rise out of sight.
-    label.setY(position.y - std::max(0.f, label.worldBox().top() + kRise - director().visibleSize().height));
+    // A seat at the top edge starts its amount lower, so that it does not rise out of sight or over the top bar.
+    const float top = ceiling.value_or(director().visibleSize().height);
+    label.setY(position.y - std::max(0.f, label.worldBox().top() + kRise - top));
     label.run({act::moveBy(1, {0, kRise}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
     return label;
 }

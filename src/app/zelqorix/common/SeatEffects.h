@@ -39,9 +39,11 @@ void showEmoji(Node& parent, Vec2 position, std::string_view clip);
 /// Its "tail" keeps pointing at `x`.
 void showChatBubble(Node& bubble, std::string_view text, float x);
 
-/// Floats a gain or a loss upwards for 1 s, and leaves it standing for `linger` seconds. Gives the label, which the
+/// Floats a gain or a loss upwards for 1 s, and leaves it standing for `linger` seconds. It starts lower where its rise
+/// would take its top past `ceiling` (on the screen, the screen's top when none is given). Gives the label, which the
 /// caller may still move before it rises.
-Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger = 0);
+Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger = 0,
+                  std::optional<float> ceiling = std::nullopt);
 
 /// Throws an interactive prop. An unknown `itemID` throws a kiss.
 void throwProp(Node& parent, Vec2 from, Vec2 to, int itemID);

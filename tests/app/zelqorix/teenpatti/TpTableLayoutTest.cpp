@@ -1,4 +1,5 @@
 #include "app/global/GameConstant.h"
+#include "app/zelqorix/teenpatti/TpGameBaseView.h"
 #include "app/zelqorix/teenpatti/players/TpTablePlayerBase.h"
 #include "app/zelqorix/teenpatti/utils/TpUtils.h"
 #include "app/zelqorix/teenpatti/widgets/TpHandCardNode.h"
@@ -7,6 +8,7 @@
 #include "driver/RecordingConnection.h"
 #include "driver/TeenPattiSamples.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/BitmapLabel.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -17,11 +19,19 @@ namespace {
 using namespace g_gameConstant;
 using namespace samples;
 
-/// The window shapes that players use: 16:9, a wide phone, 4:3, a 4:3 window of its own and 3:2.
-constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1024, 768}, {1440, 960}};
+/// The window shapes that players use: 16:9, a wide phone, 16:10, 4:3, a 4:3 window of its own and 3:2.
+constexpr Size kShapes[] = {{1280, 720}, {2340, 1080}, {1920, 1200}, {2048, 1536}, {1024, 768}, {1440, 960}};
 
 std::string nameOf(Size size) {
     return fmt::format("{}x{}", size.width, size.height);
+}
+
+/// The lowest edge of the top bar: its buttons, the limits and the round.
+float topBarOf(const AppDriver& app) {
+    float bottom = app.get("juShuText_2").parent()->worldBox().y;
+    for (const auto* name : {"menuBtn", "roomInfo", "chatBtn", "btnSwitchTable"})
+        bottom = std::min(bottom, app.get(name).worldBox().y);
+    return bottom;
 }
 
 /// A full table played up to a moment of the recorded round.
@@ -38,13 +48,7 @@ struct PlayedTable {
         }
     }
 
-    /// The lowest edge of the top bar.
-    [[nodiscard]] float topBar() const {
-        float bottom = director().visibleSize().height;
-        for (const auto* name : {"menuBtn", "roomInfo", "chatBtn", "btnSwitchTable"})
-            bottom = std::min(bottom, app.get(name).worldBox().y);
-        return bottom;
-    }
+    [[nodiscard]] float topBar() const { return topBarOf(app); }
     /// The outer edge of the rail: the picture pads it by 32 and 44.
     [[nodiscard]] Rect rail() const {
         const Rect picture = app.get("img_table").worldBox();
@@ -99,6 +103,53 @@ TEST(TpTableLayout, SeatsAndHandsFollowTheTableWhenTheWindowChangesShape) {
         director().setFrameSize(to);
         table.app.advance();
         expectTableFillsTheScreen(table, true);
+    }
+}
+
+TEST(TpTableLayout, TheResultsRiseClearOfTheTopBar) {
+    // As far under the bar as a figure stands beside a seat.
+    constexpr float kGap = 8;
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        AppDriver app("{}", {.frameSize = shape});
+        RecordingConnection wire;
+        app.scene();
+        // Two seats at the top, beside the limits and the round, win and lose; a third one left.
+        Croupier table(GAME_PLAY_RULE_ZQX_TF, {1, 2, 3, 4});
+        receive(table.joinAnswer());
+        app.advance();
+        for (const int seat : {1, 2, 3, 4})
+            std::ignore = table.bet(seat, 2);
+        receive(table.snapshot(1));
+        receive(table.leaves(2));
+        receive(table.pack(1));
+        receive(table.settle({3}));
+
+        const float bar = topBarOf(app);
+
+        std::set<std::string> seen;
+        for (double at = 0; at < 3; at += 1.0 / 30) {
+            app.advance(1.0 / 30);
+            // The winner's crown of light, over its head.
+            std::vector<Rect> crowns;
+            for (int posState = 1; posState <= 5; ++posState)
+                if (const Node* crown = TpUtils::seat(posState)->headImgView().find("node_amt/crown"))
+                    crowns.push_back(crown->worldBox());
+            const Rect screen = Rect::of(director().visibleSize());
+            for (const Node* node : app.find<TpGameBaseView>()->children()) {
+                if (const auto* figure = dynamic_cast<const BitmapLabel*>(node); figure && figure->shown()) {
+                    seen.insert(figure->text());
+                    const Rect box = figure->worldBox();
+                    const auto where = fmt::format("at {:.2f} s, {}", at, figure->text());
+                    EXPECT_LE(box.top(), bar - kGap) << where;
+                    EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()})) << where;
+                    for (const Rect& crown : crowns)
+                        EXPECT_FALSE(box.intersects(crown)) << where << " on a crown";
+                }
+            }
+            EXPECT_FALSE(crowns.empty() && at < 1.5) << "no crown at " << at;
+        }
+        EXPECT_EQ(seen.size(), 3U);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/zelqorix/teenpatti/utils/TpChips.h"
 #include "app/zelqorix/teenpatti/widgets/TpHandCardNode.h"
 #include "app/zelqorix/teenpatti/widgets/TpHeadImgView.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Sprite.h"
 
@@ -23,6 +24,9 @@ constexpr int kHeadZ = g_gameConstant::HEADIMGVIEW_CLOSE_ZORDER;
 constexpr int kBubbleZ = 1000;
 constexpr Color kPackedText = Color::rgb(0xe1e1e1);
 constexpr Color kTagText = Color::rgb(0xffe63e);
+/// The limits, the round and the buttons reach 78 down from the screen's top; a result keeps 8 under them.
+constexpr float kUnderTopBar = 86;
+constexpr float kFigureGap = 8;
 
 /// Where a seat's bet tag stands from its hand, and its bubble from its head.
 Vec2 betTagOffset(int seat) {
@@ -261,7 +265,19 @@ void TpTablePlayerBase::hideAmount() {
 }
 
 void TpTablePlayerBase::showFraction(Amount amount) {
-    floatAmount(parentNode_, parentNode_.toLocal(headPos()), amount, 1);
+    const Size screen = director().visibleSize();
+    Node& label = floatAmount(parentNode_, parentNode_.toLocal(headPos()), amount, 1, screen.height - kUnderTopBar);
+    // Lowered under the top bar, it would end on a winner's crown: it rises beside the head instead, on the side away
+    // from the table's middle, where the seat's cards are not.
+    const Rect head = headImgView_.get("head_bg").worldBox();
+    const Rect box = label.worldBox();
+    if (box.center().y < head.center().y - 1) {
+        const float reach = head.width / 2 + kFigureGap + box.width / 2;
+        const float x = head.center().x < screen.width / 2
+                            ? std::max(head.center().x - reach, box.width / 2)
+                            : std::min(head.center().x + reach, screen.width - box.width / 2);
+        label.setPosition(parentNode_.toLocal({x, box.center().y}));
+    }
 }
 
 void TpTablePlayerBase::systemChat(int number) {
