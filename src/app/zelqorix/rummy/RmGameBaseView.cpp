@@ -176,9 +176,17 @@ void RmGameBaseView::updateMySelfInfo() {
 }
 
 void RmGameBaseView::tapDeck(Deck deck) {
-    const bool hasCard = deck == Deck::Closed || (RmGameData->LastCardEnabled && !RmGameData->HistoryCards.empty());
-    if (RmGameData->CurState == STATE_MO && middle_.isHandLaidOut() && hasCard)
-        draw_(deck);
+    const auto mayDraw = [deck] {
+        const bool hasCard = deck == Deck::Closed || (RmGameData->LastCardEnabled && !RmGameData->HistoryCards.empty());
+        return RmGameData->CurState == STATE_MO && hasCard;
+    };
+    if (!mayDraw())
+        return;
+    // In the middle of the deal the card is drawn once the hand is laid out.
+    middle_.afterDeal([this, mayDraw, deck] {
+        if (mayDraw() && middle_.isHandLaidOut())
+            draw_(deck);
+    });
 }
 
 void RmGameBaseView::showTalk(const TalkingInGameMsg& talk) {

@@ -7,6 +7,7 @@
 #include "app/widgets/Countdown.h"
 #include "app/zelqorix/common/KwUtils.h"
 #include "app/zelqorix/rummy/RmGameBaseView.h"
+#include "app/zelqorix/rummy/hand/RmHandCardNode.h"
 #include "app/zelqorix/rummy/players/RmTablePlayerBase.h"
 #include "app/zelqorix/rummy/popups/RmGameResultLayer.h"
 #include "engine/ui/Label.h"
@@ -130,6 +131,9 @@ void RmGameBaseView::playerOperation(const PlayerTableOperationMsg& msg) {
         RmGameData->CurState = STATE_CHU;
         middle_.AnimationShinningZone({.openDeck = true});
         offerDrop(false);
+        // A card chosen before the turn to discard came may be discarded now.
+        if (RmGameData->HandCards)
+            RmGameData->HandCards->announceSelection();
     }
     if (allowed.contains(RUMMY_GAME_OPERATION_DECLARE)) {
         RmUtils::playEffect(MoTips);

@@ -58,12 +58,8 @@ struct ScriptedRound : TableFixture {
     }
 };
 
-TEST_F(ScriptedRound, DealsThirteenCardsBeforeTheDecksTakeTaps) {
-    app.advance(2);
-    EXPECT_EQ(RmGameData->CurState, STATE_MO);
-    app.tap("closedDeck");
-    app.tap("openDeck");
-    app.advance(2.5);
+TEST_F(ScriptedRound, DealsThirteenCardsInGroupsOfThree) {
+    app.advance(4.5);
 
     EXPECT_THAT(RmGameData->GroupData, ElementsAre(SizeIs(3), SizeIs(3), SizeIs(3), SizeIs(3), SizeIs(1)));
     EXPECT_EQ(hand(), RmGameData->CardsData);
@@ -73,6 +69,65 @@ TEST_F(ScriptedRound, DealsThirteenCardsBeforeTheDecksTakeTaps) {
     EXPECT_EQ(shown("CardXB"), std::nullopt);
     EXPECT_FALSE(app.shows("flyingCard"));
     EXPECT_EQ(app.text("betValue"), "0.05");
+}
+
+TEST_F(ScriptedRound, TapsThatTheHandCannotTakeYetCountOnceItCan) {
+    // The dealt cards, in a fan where the hand will stand.
+    const auto dealt = [this] {
+        std::vector<Node*> cards;
+        for (Node* node : app.get("panelMidOperation").children())
+            if (node->name() == "flyingCard" && node->shown() &&
+                std::abs(node->position().y - app.get("handCardsPos").position().y) <= HandRow::kRaise)
+                cards.push_back(node);
+        std::ranges::stable_sort(cards, {}, [](const Node* card) { return card->position().x; });
+        return cards;
+    };
+    const auto selected = [] {
+        Group cards;
+        for (const RmCard* view : handViews())
+            if (view->getSelected())
+                cards.push_back(view->getCardValue());
+        return cards;
+    };
+
+    // My turn has begun, and the deal is still under way.
+    app.advance(2);
+    ASSERT_EQ(RmGameData->CurState, STATE_MO);
+    ASSERT_THAT(hand(), IsEmpty());
+    app.tap("closedDeck");
+    app.advance(0.9);
+    ASSERT_THAT(dealt(), SizeIs(13));
+    const Group dealtCards = RmGameData->CardsData;
+    Node& third = *dealt()[2];
+    const float landed = third.position().y;
+    app.tapAt(third.worldPosition() - Vec2{40, 0});
+    EXPECT_EQ(third.position().y, landed + HandRow::kRaise);
+    EXPECT_FALSE(app.shows("btnDiscard"));
+
+    // The deal ends, the card that I asked for comes, and the card that I chose is still chosen.
+    app.advance(2);
+    ASSERT_THAT(hand(), SizeIs(14));
+    EXPECT_EQ(RmGameData->CurState, STATE_CHU);
+    EXPECT_THAT(selected(), ElementsAre(dealtCards[2]));
+    ASSERT_TRUE(app.shows("btnDiscard"));
+    app.tap("btnDiscard");
+    app.advance(0.8);
+    EXPECT_THAT(hand(), SizeIs(13));
+    EXPECT_EQ(RmGameData->HistoryCards.back(), dealtCards[2]);
+
+    // A card chosen while the card that I drew is on its way.
+    awaitMyTurn();
+    app.tap("closedDeck");
+    app.advance(0.1);
+    const Card chosen = handViews()[4]->getCardValue();
+    app.tapAt(gripOf(4));
+    app.advance(0.8);
+    EXPECT_THAT(hand(), SizeIs(14));
+    EXPECT_THAT(selected(), ElementsAre(chosen));
+    ASSERT_TRUE(app.shows("btnDiscard"));
+    app.tap("btnDiscard");
+    app.advance(0.8);
+    EXPECT_EQ(RmGameData->HistoryCards.back(), chosen);
 }
 
 TEST_F(ScriptedRound, PlaysGameAfterGameByButtonAndByDrag) {

@@ -12,13 +12,14 @@ namespace {
 /// Above every card that lies in a group.
 constexpr int kLiftedZ = 10'000;
 
-/// Takes the view of a card out of `views`; of twins, the one that stands in the row, nearest to `x`.
-RmCard* takeView(std::vector<RmCard*>& views, Card card, float x) {
+/// Takes the view of a card out of `views`; of twins, the one that stands in the row as the place would, nearest to it.
+RmCard* takeView(std::vector<RmCard*>& views, const HandRow::Place& place) {
     const auto view = std::ranges::min_element(views, {}, [&](const RmCard* candidate) {
-        const bool leaving = candidate->getSelected() || candidate->getLastGroupIndex() == 0;
-        return std::tuple(candidate->getCardValue() != card, leaving, std::abs(candidate->position().x - x));
+        const bool leaving = candidate->getSelected() != place.selected || candidate->getLastGroupIndex() == 0;
+        return std::tuple(candidate->getCardValue() != place.card, leaving,
+                          std::abs(candidate->position().x - place.centre.x));
     });
-    if (view == views.end() || (*view)->getCardValue() != card)
+    if (view == views.end() || (*view)->getCardValue() != place.card)
         return nullptr;
     RmCard* found = *view;
     views.erase(view);
@@ -32,12 +33,13 @@ std::vector<CardRowView::Departure> CardRowView::rebuild(const HandRow& row, con
     std::vector<RmCard*> former = std::exchange(cards_, {});
     float offset = 0;
     for (const HandRow::Place& place : row.places()) {
-        RmCard* view = takeView(former, place.card, place.centre.x);
+        RmCard* view = takeView(former, place);
         if (view) {
             view->refreshCard(place.card);
         } else {
             view = &container_.add<RmCard>(place.card);
-            view->setPosition(entrance ? container_.toLocal(entrance->world) + Vec2{offset, 0} : place.centre);
+            const Vec2 lift{offset, place.selected ? HandRow::kRaise : 0};
+            view->setPosition(entrance ? container_.toLocal(entrance->world) + lift : place.centre);
             view->setScale(entrance ? entrance->scale : 1);
             offset += entrance ? entrance->step : 0;
         }

@@ -45,6 +45,7 @@ void RmHandCardNode::initHandCards() {
 }
 
 void RmHandCardNode::clearHandCards() {
+    arrivingSelection_.reset();
     groupData_.clear();
     row_ = HandRow();
     cards_.rebuild(row_, {});
@@ -59,6 +60,29 @@ void RmHandCardNode::insertCard(Card card, bool returned) {
         RmGameData->CardsData.push_back(card);
     addGroup(RmGameData->GroupData, {card});
     rebuild(RmGameData->GroupData, returned ? finishSlotEntrance() : tableEntrance());
+}
+
+void RmHandCardNode::awaitCards() {
+    if (!arrivingSelection_)
+        arrivingSelection_.emplace();
+}
+
+void RmHandCardNode::layOutArrivals() {
+    rebuild(RmGameData->GroupData, tableEntrance(), arrivingSelection_.value_or(std::vector<CardRef>{}));
+}
+
+void RmHandCardNode::allArrived() {
+    arrivingSelection_.reset();
+}
+
+bool RmHandCardNode::tapArriving(Card card, std::size_t twin) {
+    if (!arrivingSelection_)
+        return false;
+    const CardRef ref{card, twin};
+    if (std::erase(*arrivingSelection_, ref) > 0)
+        return false;
+    arrivingSelection_->push_back(ref);
+    return true;
 }
 
 Vec2 RmHandCardNode::getAcceptPosition() const {
@@ -85,9 +109,27 @@ bool RmHandCardNode::checkCanFinish(const Groups& groups) {
 }
 
 void RmHandCardNode::rebuild(Groups groups, const std::optional<CardRowView::Entrance>& entrance) {
+    rebuild(std::move(groups), entrance, {});
+}
+
+void RmHandCardNode::rebuild(Groups groups, const std::optional<CardRowView::Entrance>& entrance,
+                             const std::vector<CardRef>& selected) {
     std::erase(groups, Group{});
     RmGameData->GroupData = groupData_ = std::move(groups);
     row_ = HandRow(groupData_);
+    if (arrivingSelection_)
+        arrivingSelection_->clear();
+    for (const CardRef& ref : selected) {
+        std::size_t twin = 0;
+        for (HandRow::Id id = 0; id < row_.places().size(); ++id) {
+            if (row_.places()[id].card == ref.card && twin++ == ref.twin) {
+                row_.select(id);
+                if (arrivingSelection_)
+                    arrivingSelection_->push_back(ref);
+                break;
+            }
+        }
+    }
 
     // As the row stood, in the space of the hand's parent.
     const Transform shown = parent() ? parent()->worldTransform().inverse() * ContainerCard.worldTransform()
@@ -123,6 +165,14 @@ std::optional<CardRowView::Entrance> RmHandCardNode::finishSlotEntrance() const 
     if (!params_.ZoneXB)
         return std::nullopt;
     return CardRowView::Entrance{.world = params_.ZoneXB->worldBox().center(), .scale = HandRow::kDeckScale};
+}
+
+RmHandCardNode::CardRef RmHandCardNode::refOf(HandRow::Id id) const {
+    const auto& places = row_.places();
+    const Card card = places[id].card;
+    return {card, static_cast<std::size_t>(
+                      std::count_if(places.begin(), places.begin() + static_cast<long>(id),
+                                    [card](const HandRow::Place& place) { return place.card == card; }))};
 }
 
 void RmHandCardNode::initContainerStatus() {
@@ -189,8 +239,12 @@ void RmHandCardNode::onCommonTouchMoved(Vec2 world) {
 }
 
 void RmHandCardNode::handleMoveExtral() {
-    if (row_.capture())
-        initContainerStatus();
+    if (!row_.capture())
+        return;
+    // That has cleared the selection.
+    if (arrivingSelection_)
+        arrivingSelection_->clear();
+    initContainerStatus();
 }
 
 void RmHandCardNode::onCommonTouchEnded(Vec2 world) {
@@ -214,7 +268,14 @@ void RmHandCardNode::onCommonTouchEnded(Vec2 world) {
 
 void RmHandCardNode::CardClick() {
     RmUtils::playEffect(SelectCard);
+    const HandRow::Id id = *row_.held();
     row_.putDown();
+    if (arrivingSelection_) {
+        const CardRef ref = refOf(id);
+        std::erase(*arrivingSelection_, ref);
+        if (row_.places()[id].selected)
+            arrivingSelection_->push_back(ref);
+    }
     cards_.follow(row_);
     announceSelection();
 }

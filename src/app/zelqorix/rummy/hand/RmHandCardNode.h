@@ -31,6 +31,17 @@ public:
     /// `returned` is for a card that comes back from the finish slot.
     void insertCard(Card card, bool returned = false);
 
+    /// Cards are on their way into the hand, dealt or drawn. What the player selects meanwhile stays selected when the
+    /// hand is laid out with them (`layOutArrivals`), until `allArrived`.
+    void awaitCards();
+    void layOutArrivals();
+    void allArrived();
+    /// A dealt card, the `twin`th of its kind in the deal, was tapped before it joined the hand. True when it is now
+    /// to be selected.
+    bool tapArriving(Card card, std::size_t twin);
+    /// Tells the action bar what is selected.
+    void announceSelection() const;
+
     /// The groups as they were last laid out; a card that is being dragged is still among them.
     [[nodiscard]] const Groups& GroupData() const { return groupData_; }
     /// Where a drawn card flies to, and where a discarded one flies from.
@@ -46,8 +57,17 @@ private:
     void rebuild(Groups groups, const std::optional<CardRowView::Entrance>& entrance = {});
     [[nodiscard]] std::optional<CardRowView::Entrance> tableEntrance() const;
     [[nodiscard]] std::optional<CardRowView::Entrance> finishSlotEntrance() const;
+    /// A card by its kind and the order of its twins in the groups, which survives a new layout.
+    struct CardRef {
+        Card card = 0;
+        std::size_t twin = 0;
+        bool operator==(const CardRef&) const = default;
+    };
+
+    void rebuild(Groups groups, const std::optional<CardRowView::Entrance>& entrance,
+                 const std::vector<CardRef>& selected);
+    [[nodiscard]] CardRef refOf(HandRow::Id id) const;
     void initContainerStatus();
-    void announceSelection() const;
     void swapGroups(std::size_t left);
 
     [[nodiscard]] bool claims(Vec2 world) const;
@@ -81,6 +101,8 @@ private:
     Groups groupData_;
     HandRow row_;
     std::optional<TakenToFinish> takenToFinish_;
+    /// While cards are on their way: those that the player has selected since.
+    std::optional<std::vector<CardRef>> arrivingSelection_;
     std::vector<CardRowView::Departure> departures_;
     /// Regrouping is the costly part of a drag, and is done on every second move.
     bool handleMoveExtralFlag_ = false;

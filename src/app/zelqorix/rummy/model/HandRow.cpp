@@ -81,6 +81,11 @@ std::optional<HandRow::Id> HandRow::cardAt(Vec2 point) const {
     return std::nullopt;
 }
 
+void HandRow::select(Id id) {
+    places_[id].selected = true;
+    layOut();
+}
+
 void HandRow::pickUp(Id id, Vec2 point) {
     const Vec2 centre = places_[id].centre;
     grip_ = Grip{.id = id, .offset = point - centre, .anchorX = centre.x, .homeGroup = groupOf(id).value()};

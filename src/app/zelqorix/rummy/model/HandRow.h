@@ -46,6 +46,7 @@ public:
     /// The card on top. What a raised card shows above the row does not count.
     [[nodiscard]] std::optional<Id> cardAt(Vec2 point) const;
 
+    void select(Id id);
     void pickUp(Id id, Vec2 point);
     [[nodiscard]] std::optional<Id> held() const;
     /// The held card has not changed its group.

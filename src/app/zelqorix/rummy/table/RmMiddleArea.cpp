@@ -126,9 +126,18 @@ bool RmMiddleArea::isHandLaidOut() const {
     return !hand_.GroupData().empty();
 }
 
+void RmMiddleArea::afterDeal(std::function<void()> action) {
+    if (!dealing_)
+        action();
+    else if (!afterDeal_)
+        afterDeal_ = std::move(action);
+}
+
 void RmMiddleArea::clear() {
     clearPreAnimation();
+    afterDeal_ = nullptr;
     removeAll(movingCards_);
+    drawing_ = false;
     panel_.setVisible(false);
     btnSort_.setVisible(false);
     AnimationShinningZone();
@@ -170,6 +179,7 @@ void RmMiddleArea::AnimationSendCard() {
         return AnimationWildCard();
 
     dealing_ = true;
+    hand_.awaitCards();
     showCard(CardXB);
     RmUtils::playEffect(SendCards);
     const Vec2 hand = panel_.get("handCardsPos").position();
@@ -179,7 +189,10 @@ void RmMiddleArea::AnimationSendCard() {
         Node& card = addDealtCard(cards[place - 1], kTopZ - place);
         card.run({act::delay(0.1 * (place - 1)), fly(kFlightSeconds, hand + offset, 1),
                   act::call([&card, place] { card.setZ(kLandedZ + place); }), narrow(card, 0.1, 1), widen(0.2, 1),
-                  act::call([this, last = place == count] {
+                  act::call([this, &card, landed = hand + offset, place, last = place == count] {
+                      card.onClick([this, &card, landed, place] {
+                          tapDealtCard(card, landed, static_cast<std::size_t>(place - 1));
+                      });
                       if (last)
                           AnimationWildCard();
                   })});
@@ -224,6 +237,21 @@ void RmMiddleArea::finishDeal() {
     layOutHand();
     btnSort_.setVisible(true);
     AnimationShinningZone(markers_);
+    if (const auto action = std::exchange(afterDeal_, nullptr))
+        action();
+    settleHand();
+}
+
+void RmMiddleArea::tapDealtCard(Node& flying, Vec2 landed, std::size_t place) {
+    const Group& cards = RmGameData->CardsData;
+    if (place >= cards.size())
+        return;
+    RmUtils::playEffect(SelectCard);
+    const Card card = cards[place];
+    const auto twin =
+        static_cast<std::size_t>(std::count(cards.begin(), cards.begin() + static_cast<long>(place), card));
+    const bool selected = hand_.tapArriving(card, twin);
+    flying.setPosition(landed + Vec2{0, selected ? HandRow::kRaise : 0});
 }
 
 void RmMiddleArea::AnimationShinningZone(ZoneMarkers which) {
@@ -255,9 +283,16 @@ void RmMiddleArea::AnimationMoCard(const PlayerOperationNotifyMsg& msg) {
     }
     postEvent(EVENT_REFRESH_SINGLE_BTN, {.pType = BtnUpdate::Drop, .pStatus = false});
     RmGameData->CloudGroup = msg.handLinkCards;
+    drawing_ = true;
+    hand_.awaitCards();
     // The hand's own card takes over on this spot, so fading would only make it blink.
     card.run({act::delay(kPauseSeconds), fly(kFlightSeconds, hand_.getAcceptPosition(), 1), act::delay(0.1),
-              act::call([this] { layOutHand(); }), act::removeSelf()});
+              act::call([this] {
+                  drawing_ = false;
+                  layOutHand();
+                  settleHand();
+              }),
+              act::removeSelf()});
 }
 
 void RmMiddleArea::AnimationChuCard(const PlayerOperationNotifyMsg& msg) {
@@ -346,7 +381,12 @@ void RmMiddleArea::layOutHand() {
         return;
     RmGameData->GroupData = SplitGroup(RmGameData->CloudGroup);
     RmGameData->CardsData = cardsOf(RmGameData->GroupData);
-    hand_.initHandCards();
+    hand_.layOutArrivals();
+}
+
+void RmMiddleArea::settleHand() {
+    if (!dealing_ && !drawing_)
+        hand_.allArrived();
 }
 
 void RmMiddleArea::showOpenDeck() {

@@ -42,6 +42,9 @@ public:
     /// For a screen seat of this table.
     [[nodiscard]] const SeatPoints& seatPoints(int seat) const { return posTable_.at(seat); }
     [[nodiscard]] bool isHandLaidOut() const;
+    /// Runs `action` once the deal has laid the hand out, or at once when no deal is under way. The first of the deal
+    /// is kept; clearing the table forgets it.
+    void afterDeal(std::function<void()> action);
 
     /// Stops every card, and empties and hides the zones and the hand.
     void clear();
@@ -71,7 +74,11 @@ private:
     /// Notes the open deck and, on my turn, my groups, as they are after a move.
     void noteMove(const PlayerOperationNotifyMsg& msg);
     void layOutHand();
+    /// When no card is on its way into the hand any more.
+    void settleHand();
     void showOpenDeck();
+    /// A tap on a card of the deal that has landed, before the hand takes it.
+    void tapDealtCard(Node& flying, Vec2 landed, std::size_t place);
 
     Node& addFlyingCard(Flights& flights, Card card, Vec2 position, int z);
     /// Face down on the finish slot, from where the dealer hands the cards out.
@@ -99,6 +106,9 @@ private:
     /// What pulses, or will once the deal is over.
     ZoneMarkers markers_;
     bool dealing_ = false;
+    /// My own draw, until its card has joined the hand.
+    bool drawing_ = false;
+    std::function<void()> afterDeal_;
 };
 
 } // namespace zq::rummy
