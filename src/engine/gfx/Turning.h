@@ -31,7 +31,8 @@ void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& 
 
 /// A sprite turned on the processor, smoothly: `part` of a picture drawn into `place`, mirrored first if `flipX`, then
 /// turned clockwise by `degrees` about the centre of `place`, and tinted. The colours are filtered premultiplied, so
-/// that what lies beyond the part's edge darkens nothing.
+/// that what lies beyond the part's edge darkens nothing, and put over the frame as pixman does it, so that a turned
+/// copy put there by pixman looks the same.
 ///
 /// Each pixel is worked out from its own position alone, so the pixels of any area of the screen come out the same
 /// whether that area is turned on its own or as part of a larger one.
