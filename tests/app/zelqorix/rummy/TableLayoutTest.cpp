@@ -1,4 +1,5 @@
 #include "app/global/GameConstant.h"
+#include "app/zelqorix/common/SeatEffects.h"
 #include "app/zelqorix/rummy/RmGameBaseView.h"
 #include "app/zelqorix/rummy/hand/RmCard.h"
 #include "app/zelqorix/rummy/hand/RmHandCardNode.h"
@@ -372,6 +373,92 @@ TEST(RummyTableLayout, TheWinnersCrownLeavesTheNameAndMyBalanceAloneAndStaysOnTh
                 const Rect box = ribbon->worldBox();
                 EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()}))
                     << fmt::format("at {:.2f} s, my ribbon {}", at, describe(box));
+            }
+        }
+    }
+}
+
+/// Relative luminance, as contrast ratios are reckoned.
+double luminance(Color color) {
+    const auto channel = [](std::uint8_t value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+double contrast(Color a, Color b) {
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+/// The share of what stands round the digits, beyond their soft edge, that they stand out from as text must.
+double readableShare(const Image& shown, const Image& without, Color digits, float pixelsPerUnit) {
+    const int width = shown.width();
+    const int height = shown.height();
+    std::vector<char> fill(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color p = shown.at(x, y);
+            const Color q = without.at(x, y);
+            const bool likeDigits =
+                std::max({std::abs(p.r - digits.r), std::abs(p.g - digits.g), std::abs(p.b - digits.b)}) <= 40;
+            fill[y * width + x] = likeDigits && !(p == q);
+        }
+    }
+    // From one and a half to two and a half units out from the digits, past their soft edge.
+    const int inner = static_cast<int>(std::lround(1.5f * pixelsPerUnit));
+    const int outer = static_cast<int>(std::lround(2.5f * pixelsPerUnit));
+    const auto near = [&](int x, int y, int reach) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (x + dx >= 0 && x + dx < width && y + dy >= 0 && y + dy < height && fill[(y + dy) * width + x + dx])
+                    return true;
+        return false;
+    };
+    int around = 0;
+    int readable = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (fill[y * width + x] || near(x, y, inner) || !near(x, y, outer))
+                continue;
+            ++around;
+            readable += contrast(digits, shown.at(x, y)) >= 4.5;
+        }
+    }
+    return around ? static_cast<double>(readable) / around : 0;
+}
+
+TEST(RummyTableLayout, TheLastSecondsOfATurnReadOnEveryAvatar) {
+    constexpr Color kRed{255, 57, 57};
+    for (const Size shape : kShapes) {
+        SCOPED_TRACE(nameOf(shape));
+        FiveSeats five(shape);
+        for (const int seat : {1, 3})
+            RmGameData->seat(seat)->refreshMutexClock(true, seat, 30);
+        // The last seconds, in red.
+        five.app.advance(22.6);
+        for (int avatar = 1; avatar <= kAvatarCount; ++avatar) {
+            for (const int seat : {1, 3}) {
+                SimplePlayer player = RmGameData->tablePlayerInfo.at(seat);
+                player.headImg = avatar;
+                RmGameData->seat(seat)->headImgView()->updateHeadImgPlayerInfo(player);
+            }
+            // Drawn at once, while the clock stands still.
+            const Image shown = captureScreen();
+            for (const int seat : {1, 3})
+                RmGameData->seat(seat)->headImgView()->get("loadingTimerValue").setVisible(false);
+            const Image without = captureScreen();
+            for (const int seat : {1, 3}) {
+                auto& digits = RmGameData->seat(seat)->headImgView()->get<Label>("loadingTimerValue");
+                digits.setVisible(true);
+                ASSERT_LE(std::stoi(digits.text()), 8);
+                ASSERT_EQ(digits.style().color, kRed);
+                const Rect clock = RmGameData->seat(seat)->headImgView()->get("loadingTimer").worldBox();
+                const float pixelsPerUnit = shape.height / director().visibleSize().height;
+                EXPECT_GE(readableShare(pixelsUnder(shown, clock), pixelsUnder(without, clock), kRed, pixelsPerUnit),
+                          0.98)
+                    << "avatar " << avatar << " at seat " << seat;
             }
         }
     }
