@@ -89,20 +89,25 @@ __m128i times(__m128i pixels, __m128i by) {
     return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(pixels, by), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
 }
 
-/// Two pixels side by side, `top`, and the two under them, `bottom`, weighed by how far between them a point lies, in
-/// 1/256: premultiplied, so that a transparent neighbour darkens nothing.
-std::uint32_t blend(std::uint64_t top, std::uint64_t bottom, int across, int down) {
+/// Two pixels side by side, `top`, and the two under them, `bottom`, weighed by how far between them a point lies:
+/// premultiplied, so that a transparent neighbour darkens nothing. `across` and `down` hold the fractions of a pixel,
+/// in 1/65536, in each 16-bit lane; 8 bits of them count.
+std::uint32_t blend(std::uint64_t top, std::uint64_t bottom, __m128i across, __m128i down) {
     if ((top | bottom) == 0)
         return 0;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-    const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    const __m128i right = _mm_srli_epi16(across, 8), lower = _mm_srli_epi16(down, 8);
+    const __m128i upperPixels = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i lowerPixels = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
     // Each sum of two weighed channels stays below 256 * 256.
-    const __m128i column = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(256 - down)), _mm_mullo_epi16(lower, _mm_set1_epi16(down))),
-        8);
-    const __m128i weighed = _mm_mullo_epi16(
-        column, _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - across)), _mm_set1_epi16(across)));
+    const __m128i column =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upperPixels, _mm_sub_epi16(_mm_set1_epi16(256), lower)),
+                                     _mm_mullo_epi16(lowerPixels, lower)),
+                       8);
+    // 256 - right for the left pixel, in the low half, and right for the right one: ~right + 257 is 256 - right.
+    const __m128i weights =
+        _mm_add_epi16(_mm_xor_si128(right, _mm_set_epi64x(0, -1)), _mm_set_epi16(0, 0, 0, 0, 257, 257, 257, 257));
+    const __m128i weighed = _mm_mullo_epi16(column, weights);
     const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
 }
@@ -133,7 +138,9 @@ void putOver(const std::uint32_t* pixels, std::int64_t count, std::uint32_t* to)
             to[i] = pixel;
         } else if (pixel != 0) {
             const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(to[i])), zero);
-            const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
+            const __m128i alpha =
+                _mm_shufflelo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), 0xff);
+            const __m128i left = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
             const __m128i over =
                 _mm_adds_epu8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_packus_epi16(times(under, left), zero));
             to[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(over));
@@ -211,28 +218,35 @@ void turnRows(const Turning& turning, const std::uint32_t* from, int pitch, cons
         std::int64_t x = first;
         std::int64_t pu = row.startU + (x - place.x) * stepU, pv = row.startV + (x - place.x) * stepV;
         std::uint32_t* out = span.data() - first;
-        const auto weights = [&] {
-            return std::pair{static_cast<int>(pu >> 8 & 0xff), static_cast<int>(pv >> 8 & 0xff)};
+        // Kept here: a pixel written might otherwise be taken to change them.
+        const std::uint32_t* const picture = from;
+        const std::int64_t rows = pitch;
+        // The fractions of the positions, which stepping adds to in 16 bits, wrapping at a whole pixel.
+        const auto lanes = [](std::int64_t position) { return _mm_set1_epi16(static_cast<short>(position & 0xffff)); };
+        __m128i across = lanes(pu), down = lanes(pv);
+        const __m128i stepAcross = lanes(stepU), stepDown = lanes(stepV);
+        const auto next = [&] {
+            pu += stepU, pv += stepV;
+            across = _mm_add_epi16(across, stepAcross);
+            down = _mm_add_epi16(down, stepDown);
         };
         const auto checked = [&] {
             const std::int64_t left = pu >> kFraction, top = pv >> kFraction;
-            const auto [u, v] = weights();
-            return blend(at(left, top) | at(left + 1, top) << 32, at(left, top + 1) | at(left + 1, top + 1) << 32, u,
-                         v);
+            return blend(at(left, top) | at(left + 1, top) << 32, at(left, top + 1) | at(left + 1, top + 1) << 32,
+                         across, down);
         };
         // Stepping along the row comes to the same positions as working each out.
-        for (; x <= last && x < row.innerFirst; ++x, pu += stepU, pv += stepV)
+        for (; x <= last && x < row.innerFirst; ++x, next())
             out[x] = checked();
         const std::int64_t innerEnd = std::min(last, row.innerLast);
-        for (; x <= innerEnd; ++x, pu += stepU, pv += stepV) {
-            const std::uint32_t* const p = from + (pv >> kFraction) * pitch + (pu >> kFraction);
+        for (; x <= innerEnd; ++x, next()) {
+            const std::uint32_t* const p = picture + (pv >> kFraction) * rows + (pu >> kFraction);
             std::uint64_t top = 0, bottom = 0;
             std::memcpy(&top, p, sizeof top);
-            std::memcpy(&bottom, p + pitch, sizeof bottom);
-            const auto [u, v] = weights();
-            out[x] = blend(top | opaquePair, bottom | opaquePair, u, v);
+            std::memcpy(&bottom, p + rows, sizeof bottom);
+            out[x] = blend(top | opaquePair, bottom | opaquePair, across, down);
         }
-        for (; x <= last; ++x, pu += stepU, pv += stepV)
+        for (; x <= last; ++x, next())
             out[x] = checked();
         if (!tintless)
             tintAll(span.data(), last - first + 1, factors);
