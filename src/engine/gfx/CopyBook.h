@@ -2,19 +2,20 @@
 
 // Private to the engine.
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/Texture.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace zq {
 
-class Texture;
-
 /// What copies of sprites a renderer has made, each for a sprite asked for alike in a few frames in a row, within a
 /// budget of bytes: copies that no frame asks for any more go first when it is full, and a copy goes with its
-/// picture.
+/// picture. Entries are kept by the picture's id, which no other picture ever has, so that a new picture can never
+/// meet the copy of one gone before it.
 template <typename Key>
 class CopyBook {
 public:
@@ -33,15 +34,9 @@ public:
 
     CopyBook(std::size_t budget, int steadyFrames) : budget_(budget), steadyFrames_(steadyFrames) {}
 
-    /// The entry of `key`, asked for by `texture` in this frame.
+    /// The entry of `key` of `texture`, asked for in this frame.
     Entry& ask(const Key& key, const std::shared_ptr<Texture>& texture) {
-        auto [found, added] = entries_.try_emplace(key);
-        Entry& entry = found->second;
-        if (!added && entry.owner.expired()) {
-            // A new picture at the address of one gone: the old copy goes, and its bytes with it.
-            bytes_ -= entry.bytes;
-            entry = {};
-        }
+        Entry& entry = entries_[{texture->id(), key}];
         if (entry.owner.expired())
             entry.owner = texture;
         if (entry.lastFrame != frame_) {
@@ -54,20 +49,15 @@ public:
     /// Whether the entry's copy is due to be made.
     [[nodiscard]] bool due(const Entry& entry) const { return !entry.made && entry.framesInRow >= steadyFrames_; }
 
-    /// Frees copies that this frame has not used until `wanted` more bytes fit; false when they cannot.
+    /// Frees copies that neither this frame nor the one before has used until `wanted` more bytes fit; false when they
+    /// cannot. What a still scene draws thus keeps its copies when they do not all fit, rather than making them anew
+    /// at every frame.
     bool makeRoom(std::size_t wanted) {
         if (wanted > budget_)
             return false;
-        while (bytes_ + wanted > budget_) {
-            Entry* oldest = nullptr;
-            for (auto& [key, entry] : entries_)
-                if (entry.texture && entry.lastFrame != frame_ && (!oldest || entry.lastFrame < oldest->lastFrame))
-                    oldest = &entry;
-            if (!oldest)
+        while (bytes_ + wanted > budget_)
+            if (!freeOldest(frame_ - 1))
                 return false;
-            bytes_ -= oldest->bytes;
-            *oldest = {};
-        }
         return true;
     }
 
@@ -92,15 +82,42 @@ public:
         ++frame_;
     }
 
+    /// The screen has changed its size, and the budget with it. Copies that the frame now ending has not used are of
+    /// sprites at the sizes that the screen gave them before, and go at once; then, from the oldest, what does not fit.
+    void resized(std::size_t budget) {
+        budget_ = budget;
+        while (freeOldest(frame_))
+            ;
+        while (bytes_ > budget_ && freeOldest(frame_ + 1))
+            ;
+    }
+
+    [[nodiscard]] std::size_t budget() const { return budget_; }
     [[nodiscard]] std::size_t bytes() const { return bytes_; }
     [[nodiscard]] std::size_t count() const {
         return std::ranges::count_if(entries_, [](const auto& item) { return item.second.texture != nullptr; });
     }
+    /// Entries with a copy or without.
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
 private:
+    /// Frees the copy that has gone unused longest, of those last used before frame `before`; false when there is
+    /// none.
+    bool freeOldest(std::uint64_t before) {
+        Entry* oldest = nullptr;
+        for (auto& [key, entry] : entries_)
+            if (entry.texture && entry.lastFrame < before && (!oldest || entry.lastFrame < oldest->lastFrame))
+                oldest = &entry;
+        if (!oldest)
+            return false;
+        bytes_ -= oldest->bytes;
+        *oldest = {};
+        return true;
+    }
+
     std::size_t budget_;
     int steadyFrames_;
-    std::map<Key, Entry> entries_;
+    std::map<std::pair<std::uint64_t, Key>, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };

@@ -2,11 +2,35 @@
 
 #include "engine/gfx/Texture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zq {
+namespace {
+
+/// What a table needs at 1920x1080, which holds for smaller screens too.
+constexpr std::size_t kLeastBudget = 48u << 20;
+constexpr std::size_t kLeastBudgetPixels = 1920 * 1080;
+
+} // namespace
+
+std::size_t SizedCopies::budgetFor(int width, int height) {
+    const std::size_t pixels =
+        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+    return std::max(kLeastBudget, kLeastBudget * pixels / kLeastBudgetPixels);
+}
+
+void SizedCopies::endFrame() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    if (std::exchange(screen_, {width, height}) != std::pair{width, height})
+        book_.resized(budgetFor(width, height));
+    book_.endFrame();
+}
 
 SizedCopies::Found SizedCopies::find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width,
                                      int height) {
-    Book::Entry& entry = book_.ask({texture.get(), part.x, part.y, part.w, part.h, width, height}, texture);
+    Book::Entry& entry = book_.ask({part.x, part.y, part.w, part.h, width, height}, texture);
     const bool drew = book_.due(entry) && make(entry, texture, part, width, height);
     return {entry.texture.get(), drew};
 }

@@ -13,7 +13,8 @@ class Texture;
 /// pixels, so only a sprite drawn from a copy may be cut by the areas of a frame drawn in part; the pixels of a copy
 /// are those that scaling the sprite gives. A copy is made for a picture, part and size asked for in two frames in a
 /// row, so that a sprite that changes its size at every frame makes none; copies of what no frame asks for any more go
-/// first when the budget is full, and a copy goes with its picture.
+/// first when the budget is full, and a copy goes with its picture. The budget follows the window's size, as the
+/// copies' sizes do.
 class SizedCopies {
 public:
     struct Found {
@@ -27,26 +28,32 @@ public:
 
     /// The copy of `part` of `texture` at `width` by `height`.
     [[nodiscard]] Found find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
-    /// Ends a drawn frame.
-    void endFrame() { book_.endFrame(); }
+    /// Ends a drawn frame, on a screen of the renderer's present size.
+    void endFrame();
 
     [[nodiscard]] std::size_t bytes() const { return book_.bytes(); }
     [[nodiscard]] std::size_t count() const { return book_.count(); }
+    /// Entries, with a copy or without.
+    [[nodiscard]] std::size_t entries() const { return book_.size(); }
+    [[nodiscard]] std::size_t budget() const { return book_.budget(); }
 
-    /// Room for the copies: a table's sprites at the size that a large screen shows them, the felt among them.
-    static constexpr std::size_t kBudget = 48u << 20;
+    /// Room for the copies on a screen of this many pixels: a table's sprites at the size that it shows them, the felt
+    /// among them, with room to spare for a popup over it.
+    [[nodiscard]] static std::size_t budgetFor(int width, int height);
     /// Frames in a row in which a sprite must be asked for at one size before it is copied.
     static constexpr int kSteadyFrames = 2;
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int>;
+    using Key = std::tuple<int, int, int, int, int, int>;
     using Book = CopyBook<Key>;
 
     /// True when it drew on the renderer, whether or not that gave a copy.
     bool make(Book::Entry& entry, const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width, int height);
 
     std::shared_ptr<SDL_Renderer> sdl_;
-    Book book_{kBudget, kSteadyFrames};
+    /// As the last frame found it.
+    std::pair<int, int> screen_;
+    Book book_{budgetFor(0, 0), kSteadyFrames};
 };
 
 } // namespace zq

@@ -12,11 +12,16 @@ namespace zq {
 namespace {
 
 std::atomic<int> liveTextures = 0;
+/// Pictures are made on loading threads too.
+std::atomic<std::uint64_t> lastId = 0;
 
 } // namespace
 
 Texture::Texture(Image image)
-    : size_(image.size()), opaque_(image.isOpaque()), pending_(std::make_unique<Image>(std::move(image))) {
+    : size_(image.size()),
+      id_(++lastId),
+      opaque_(image.isOpaque()),
+      pending_(std::make_unique<Image>(std::move(image))) {
     ++liveTextures;
     // Into the order of the texture's format here, so that a texture made on a loading thread uploads at once.
     Color* const end = pending_->data() + static_cast<std::size_t>(pending_->width()) * pending_->height();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -19,6 +20,8 @@ public:
 
     [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] bool isOpaque() const { return opaque_; }
+    /// Unique to this picture for as long as the program runs: copies made of it are kept by it.
+    [[nodiscard]] std::uint64_t id() const { return id_; }
     [[nodiscard]] SDL_Texture* uploadTo(const std::shared_ptr<SDL_Renderer>& renderer);
 
     /// How many exist; leak tests watch it.
@@ -26,6 +29,7 @@ public:
 
 private:
     Size size_;
+    std::uint64_t id_;
     bool opaque_;
     std::unique_ptr<Image> pending_;
     std::shared_ptr<SDL_Texture> uploaded_;

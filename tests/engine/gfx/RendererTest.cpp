@@ -5,6 +5,7 @@
 #include "engine/gfx/TurnedCopies.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <gmock/gmock.h>
 #include <numbers>
@@ -238,7 +239,7 @@ TEST_F(RedrawTest, SizedCopiesKeepToTheBudgetAndGoWithTheirPicture) {
     for (int frame = 0; frame <= SizedCopies::kSteadyFrames; ++frame)
         renderer.drawFrame(kBlack, paint);
     EXPECT_GT(renderer.sizedCopies().count(), 0);
-    EXPECT_LE(renderer.sizedCopies().bytes(), SizedCopies::kBudget);
+    EXPECT_LE(renderer.sizedCopies().bytes(), renderer.sizedCopies().budget());
 
     // The frame after the last that drew it lets go of it.
     large = {};
@@ -270,6 +271,25 @@ TEST_F(RedrawTest, ATurnedSpriteIsTurnedOnlyInTheAreasOfAFrameThatItTouches) {
         EXPECT_GT(renderer.lastTurnedPixels(), 0) << "frame " << frame;
         EXPECT_LT(renderer.lastTurnedPixels(), 150 * 190 / 4) << "frame " << frame;
     }
+}
+
+TEST_F(RedrawTest, ASpriteStretchedAlongOneSideIsDrawnInPartAsWhole) {
+    const Frame sheet = Frame::of(seeThrough(120, 100));
+    const Frame chip = Frame::of(seeThrough(24, 24));
+    const auto paint = [&](int frame) {
+        return [&, frame] {
+            paintGround();
+            // As wide as its pixels but taller, and as tall but wider. A chip hops over each and away, so that some
+            // frames leave them be.
+            view().draw(sheet.part({10, 20, 40, 30}), {60, 100, 40, 77});
+            view().draw(sheet.part({50, 0, 40, 30}), {200, 100, 87, 30});
+            constexpr std::array kHops{Vec2{70, 121}, Vec2{330, 20}, Vec2{330, 250}, Vec2{233, 110}, Vec2{20, 20}};
+            const Vec2 at = kHops.at(frame % kHops.size());
+            view().draw(chip, {at.x, at.y, 24, 24});
+        };
+    };
+    for (int frame = 0; frame < 12 && !HasFailure(); ++frame)
+        expectDrawnInPartAsWhole(paint(frame), "frame " + std::to_string(frame));
 }
 
 /// The density of the design view at a window shape.
