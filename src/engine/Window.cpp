@@ -7,10 +7,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace zq {
@@ -66,7 +68,7 @@ std::string_view nameOf(SDL_Renderer* renderer) {
 
 /// What the OpenGL renderer string says of the context of an OpenGL renderer; empty for any other renderer.
 std::string glRendererOf(SDL_Renderer* renderer) {
-    if (!nameOf(renderer).starts_with("opengl"))
+    if (!isOpenGl(nameOf(renderer)))
         return {};
     // The string is the current context's. Binding a texture makes the renderer's own context current, whatever
     // SDL did meanwhile.
@@ -83,7 +85,38 @@ std::string glRendererOf(SDL_Renderer* renderer) {
     return name;
 }
 
+/// Whether the window's X server may let OpenGL draw on a GPU: it offers direct rendering, Mesa's or NVIDIA's. One
+/// that offers neither (a virtual or a remote display) leaves OpenGL to a rasteriser on the processor. True where it
+/// cannot be told.
+bool mayReachGpu(SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    // From the library that SDL has loaded, without linking it here.
+    void* const x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    const auto query = x11 ? reinterpret_cast<QueryExtension>(::dlsym(x11, "XQueryExtension")) : nullptr;
+    const bool may = !query || std::ranges::any_of(std::array{"DRI3", "DRI2", "NV-GLX"}, [&](const char* name) {
+        int opcode = 0, event = 0, error = 0;
+        return query(info.info.x11.display, name, &opcode, &event, &error) != 0;
+    });
+    if (x11)
+        ::dlclose(x11);
+    return may;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
 } // namespace
+
+bool isOpenGl(std::string_view driver) {
+    // "opengl", and "opengles2" and "opengles" where a GPU speaks only OpenGL ES.
+    return driver.starts_with("opengl");
+}
 
 bool drawsOnProcessor(std::string_view glRenderer) {
     // Mesa's (also under a Vulkan-on-OpenGL layer), Google's, Apple's, Microsoft's, and old Mesa's X11 and swrast.
@@ -96,8 +129,8 @@ bool drawsOnProcessor(std::string_view glRenderer) {
     return std::ranges::any_of(kRasterisers, [&](std::string_view name) { return lower.find(name) != lower.npos; });
 }
 
-bool prefersSoftware(std::string_view named, std::string_view glRenderer) {
-    return named.empty() && drawsOnProcessor(glRenderer);
+bool prefersSoftware(std::string_view named, std::string_view driver, std::string_view glRenderer) {
+    return named.empty() && isOpenGl(driver) && drawsOnProcessor(glRenderer);
 }
 
 Window::Window(const EngineOptions& options) {
@@ -131,19 +164,30 @@ void Window::openWindow(const EngineOptions& options) {
         return;
     SDL_SetWindowMinimumSize(window_.get(), 640, 360);
     wait_ = WindowWait(window_.get());
-    // SDL tries the GPU's drivers first and its software renderer last, or the one that the player names first.
-    SDL_Renderer* made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
-    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const std::string gl = made ? glRendererOf(made) : "";
-    std::string why = gl.empty() ? "" : fmt::format(", on {}", gl);
-    if (prefersSoftware(named ? named : "", gl)) {
-        // Its context goes with it; the software renderer then draws on the window's own surface.
-        SDL_DestroyRenderer(made);
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string_view named = hint ? hint : "";
+    // SDL tries the GPU's drivers first and its software renderer last, or the one that the player names first. An
+    // OpenGL library, once loaded, stays loaded with all that it holds, also when its renderer is not kept: where
+    // OpenGL cannot reach a GPU, it is not tried.
+    SDL_Renderer* made = nullptr;
+    std::string why;
+    if (named.empty() && !mayReachGpu(window_.get())) {
         made = SDL_CreateRenderer(window_.get(), driverIndex("software"), kRendererFlags);
-        if (made)
-            why = fmt::format(", as OpenGL would run on {}", gl);
-        else
-            made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
+        why = ", as the display gives OpenGL no GPU";
+    }
+    if (!made) {
+        made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
+        const std::string gl = made ? glRendererOf(made) : "";
+        why = gl.empty() ? "" : fmt::format(", on {}", gl);
+        if (prefersSoftware(named, nameOf(made), gl)) {
+            // Its context goes with it; the software renderer then draws on the window's own surface.
+            SDL_DestroyRenderer(made);
+            made = SDL_CreateRenderer(window_.get(), driverIndex("software"), kRendererFlags);
+            if (made)
+                why = fmt::format(", as OpenGL would run on {}", gl);
+            else
+                made = SDL_CreateRenderer(window_.get(), -1, kRendererFlags);
+        }
     }
     if (made)
         logInfo("drawing on SDL's {} renderer{}", nameOf(made), why);

@@ -17,10 +17,13 @@ class Image;
 /// Whether an OpenGL renderer string names a rasteriser that draws on the processor, as a machine without a GPU has.
 [[nodiscard]] bool drawsOnProcessor(std::string_view glRenderer);
 
-/// Whether to put SDL's software renderer in place of the OpenGL one that SDL made by itself, which runs on
-/// `glRenderer` (empty for a renderer of another kind). `named` is the renderer that the player named, if any: it wins.
-/// A software rasteriser draws every frame whole, on many threads, where the software renderer draws only what changed.
-[[nodiscard]] bool prefersSoftware(std::string_view named, std::string_view glRenderer);
+/// Whether an SDL render driver draws with OpenGL or OpenGL ES.
+[[nodiscard]] bool isOpenGl(std::string_view driver);
+
+/// Whether to put SDL's software renderer in place of the one that SDL makes by itself, of render driver `driver`,
+/// which as an OpenGL one runs on `glRenderer`. `named` is the renderer that the player named, if any: it wins. A
+/// software rasteriser draws every frame whole, on many threads, where the software renderer draws only what changed.
+[[nodiscard]] bool prefersSoftware(std::string_view named, std::string_view driver, std::string_view glRenderer);
 
 /// The desktop window and its events, or, headless, a picture in memory. Private to the engine.
 class Window {

@@ -35,12 +35,24 @@ TEST(RendererChoice, TellsARasteriserOnTheProcessorFromAGpu) {
         EXPECT_EQ(drawsOnProcessor(glRenderer), onProcessor) << glRenderer;
 }
 
-TEST(RendererChoice, TheRendererThatThePlayerNamesWins) {
-    EXPECT_TRUE(prefersSoftware("", "llvmpipe (LLVM 15.0.6, 256 bits)"));
-    EXPECT_FALSE(prefersSoftware("", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
-    EXPECT_FALSE(prefersSoftware("opengl", "llvmpipe (LLVM 15.0.6, 256 bits)"));
-    EXPECT_FALSE(prefersSoftware("opengles2", "llvmpipe (LLVM 15.0.6, 256 bits)"));
-    EXPECT_FALSE(prefersSoftware("software", ""));
+TEST(RendererChoice, SoftwareTakesThePlaceOfAnyOpenGlOnTheProcessorUnlessARendererIsNamed) {
+    struct Case {
+        std::string_view named, driver, glRenderer;
+        bool software;
+    };
+    constexpr std::string_view kLlvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    for (const auto& [named, driver, glRenderer, software] : {
+             Case{"", "opengl", kLlvmpipe, true},
+             Case{"", "opengles2", kLlvmpipe, true},
+             Case{"", "opengles", "Software Rasterizer", true},
+             Case{"", "opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             Case{"", "opengles2", "Mali-G78", false},
+             Case{"", "software", "", false},
+             Case{"opengl", "opengl", kLlvmpipe, false},
+             Case{"opengles2", "opengles2", kLlvmpipe, false},
+             Case{"software", "software", "", false},
+         })
+        EXPECT_EQ(prefersSoftware(named, driver, glRenderer), software) << named << ' ' << driver << ' ' << glRenderer;
 }
 
 } // namespace
