@@ -3,6 +3,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <utility>
 
 namespace zq {
@@ -23,8 +24,16 @@ std::size_t SizedCopies::budgetFor(int width, int height) {
 void SizedCopies::endFrame() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
-    if (std::exchange(screen_, {width, height}) != std::pair{width, height})
+    if (std::exchange(screen_, {width, height}) != std::pair{width, height}) {
+        [[maybe_unused]] const std::size_t held = book_.bytes();
         book_.resized(budgetFor(width, height));
+#ifdef __GLIBC__
+        // The allocator would keep what the copies of a larger screen took, spread among what stays, for ever.
+        constexpr std::size_t kWorthHandingBack = 8u << 20;
+        if (held - book_.bytes() >= kWorthHandingBack)
+            malloc_trim(0);
+#endif
+    }
     book_.endFrame();
 }
 
