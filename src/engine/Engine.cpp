@@ -138,10 +138,10 @@ void Engine::run(const std::function<void()>& betweenFrames) {
         for (auto due = frameStart + period; !director().ended();) {
             if (director().needsRedraw())
                 due = std::min(due, lastDrawn + period);
-            // Taken at least once a frame, also when frames run over their period.
+            // Taken at least once a frame, also when frames run over their period. A wait that ran its time out has
+            // reached the frame: looking again would only find the same nothing.
             const double left = secondsUntil(due);
-            parts_->window.pumpEvents(std::max(left, 0.0));
-            if (left <= 0)
+            if (parts_->window.pumpEvents(std::max(left, 0.0)) || left <= 0)
                 break;
         }
     }

@@ -226,9 +226,13 @@ Vec2 Window::toWorld(int x, int y) const {
     return {x * visible.width / width, (height - y) * visible.height / height};
 }
 
-void Window::pumpEvents(double seconds) {
-    if (!takeEvents() && wait_.wait(seconds))
-        takeEvents();
+bool Window::pumpEvents(double seconds) {
+    if (takeEvents())
+        return false;
+    if (!wait_.wait(seconds))
+        return true;
+    takeEvents();
+    return false;
 }
 
 bool Window::takeEvents() {

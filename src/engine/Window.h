@@ -37,8 +37,9 @@ public:
     [[nodiscard]] Size pixelSize() const;
     void setIcon(const Image& icon);
 
-    /// Hands the events that came to the input and the director, waiting at most `seconds` for the first.
-    void pumpEvents(double seconds);
+    /// Hands the events that came to the input and the director, waiting at most `seconds` for the first. True when
+    /// none came in all that time.
+    bool pumpEvents(double seconds);
 
     void setClipboard(std::string_view text);
     [[nodiscard]] std::string clipboard() const;

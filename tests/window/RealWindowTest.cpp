@@ -88,19 +88,21 @@ struct EngineWindow : testing::Test {
 
 TEST_F(EngineWindow, TakesWhatIsQueuedBeforeItWaits) {
     Window window({.title = "queued"});
-    for (auto quiet = SteadyClock::now(); secondsSince(quiet) < 0.3;) {
-        const auto start = SteadyClock::now();
-        window.pumpEvents(0.05);
-        if (secondsSince(start) < 0.04)
+    for (auto quiet = SteadyClock::now(); secondsSince(quiet) < 0.3;)
+        if (!window.pumpEvents(0.05))
             quiet = SteadyClock::now();
-    }
     // Already read from the server, or put there by SDL itself: the socket has nothing more to say.
     SDL_Event event{.type = SDL_USEREVENT};
     ASSERT_EQ(SDL_PushEvent(&event), 1);
-    const auto start = SteadyClock::now();
-    window.pumpEvents(2);
+    auto start = SteadyClock::now();
+    EXPECT_FALSE(window.pumpEvents(2));
     EXPECT_LT(secondsSince(start), 0.5);
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+
+    // Nothing more comes: the whole time is waited out, and said so.
+    start = SteadyClock::now();
+    EXPECT_TRUE(window.pumpEvents(0.1));
+    EXPECT_GE(secondsSince(start), 0.095);
 }
 
 TEST_F(EngineWindow, PicksTheSoftwareRendererWithoutLoadingOpenGl) {
