@@ -92,7 +92,7 @@ struct Times {
     void printRow(std::string_view name) {
         std::ranges::sort(whole);
         const auto late = std::ranges::count_if(whole, [](double time) { return time > kFrameBudget; });
-        fmt::print("  {:<40}{:>6} {:>9.2f} {:>9.2f} {:>10.1f} %\n", name, whole.size(), mean(whole),
+        fmt::print("  {:<44}{:>6} {:>9.2f} {:>9.2f} {:>10.1f} %\n", name, whole.size(), mean(whole),
                    whole[whole.size() * 99 / 100], 100.0 * late / whole.size());
     }
 };
@@ -106,8 +106,11 @@ void dealRummy(Times& times) {
     times.measure(3);
 }
 
-/// A table of five whose pot holds 150 chips; then three bets arrive, or the pot goes to its winner.
-void fullPot(Times& times, Size size, bool payout) {
+enum class Ending { Bets, Payout, ShowAndPayout };
+
+/// A table of five whose pot holds 150 chips; then three bets arrive, or the pot goes to its winner, after a show of
+/// the last two hands or without.
+void fullPot(Times& times, Size size, Ending ending) {
     AppDriver app("{}", {.frameSize = size});
     teenpatti::samples::Croupier table(g_gameConstant::GAME_PLAY_RULE_ZQX_TF);
     app.scene();
@@ -131,12 +134,17 @@ void fullPot(Times& times, Size size, bool payout) {
     app.advance(3);
     engine().draw();
 
-    if (payout) {
+    if (ending != Ending::Bets) {
+        // As a recorded round has them: the show a moment before the win, which lasts as long.
+        const bool show = ending == Ending::ShowAndPayout;
+        const MsgObj shown = onTheWire(table.show(1, 5, 1));
         const MsgObj settle = onTheWire(table.settle({1}));
-        // As long as a recorded round gives its win.
+        constexpr int kSettleFrame = 6;
         constexpr double kPayoutSeconds = 3.8;
-        return times.measure(kPayoutSeconds, [&](int frame) {
-            if (frame == 0)
+        return times.measure(kPayoutSeconds + (show ? kSettleFrame * Driver::kFrame : 0), [&](int frame) {
+            if (show && frame == 0)
+                takeIn(shown);
+            if (frame == (show ? kSettleFrame : 0))
                 takeIn(settle);
         });
     }
@@ -153,7 +161,7 @@ void fullPot(Times& times, Size size, bool payout) {
 }
 
 void betTeenPatti(Times& times, Size size = kDesignSize) {
-    fullPot(times, size, false);
+    fullPot(times, size, Ending::Bets);
 }
 
 void report(std::string_view name, void (*play)(Times&)) {
@@ -194,7 +202,12 @@ void dealTeenPatti(Times& times, Size size) {
 
 /// The pot of 150 chips goes to its winner.
 void payTeenPatti(Times& times, Size size) {
-    fullPot(times, size, true);
+    fullPot(times, size, Ending::Payout);
+}
+
+/// The last two hands are shown, then the pot of 150 chips goes to the winner.
+void showAndPay(Times& times, Size size) {
+    fullPot(times, size, Ending::ShowAndPayout);
 }
 
 /// The recorded round from its moment `from` (from the countdown when empty) to its end, each message in the frame that
@@ -240,10 +253,13 @@ struct Case {
     int runs = kRuns;
 };
 
-void reportRows(std::initializer_list<Case> cases) {
+/// Only those whose name holds `only`, when it is not empty.
+void reportRows(std::initializer_list<Case> cases, std::string_view only) {
     fmt::print("Teen Patti at other sizes and moments, each frame as drawn\n");
-    fmt::print("  {:<40}{:>6} {:>9} {:>9} {:>12}\n", "", "frames", "mean ms", "p99 ms", "over 16.7 ms");
+    fmt::print("  {:<44}{:>6} {:>9} {:>9} {:>12}\n", "", "frames", "mean ms", "p99 ms", "over 16.7 ms");
     for (const Case& each : cases) {
+        if (each.name.find(only) == each.name.npos)
+            continue;
         Times times{.detailed = false};
         for (int run = 0; run < each.runs; ++run)
             each.play(times, each.size);
@@ -254,22 +270,31 @@ void reportRows(std::initializer_list<Case> cases) {
 } // namespace
 } // namespace zq
 
-int main() {
-    zq::report("Rummy table during the deal", zq::dealRummy);
-    zq::report("Teen Patti table with 150 chips, bets arriving", [](zq::Times& times) { zq::betTeenPatti(times); });
+// Usage: frame_times [NAME], NAME a part of the names of the cases at other sizes and moments to time alone.
+int main(int argc, char** argv) {
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (only.empty()) {
+        zq::report("Rummy table during the deal", zq::dealRummy);
+        zq::report("Teen Patti table with 150 chips, bets arriving", [](zq::Times& times) { zq::betTeenPatti(times); });
+    }
     using zq::Size;
-    constexpr Size kHd{1920, 1080}, kWide{2340, 1080};
+    constexpr Size kHd{1920, 1080}, kWide{2340, 1080}, kUhd{3840, 2160};
     // A round is long enough to be timed once.
-    zq::reportRows({
-        {"150 chips, bets arriving", zq::betTeenPatti, kHd},
-        {"150 chips, bets arriving", zq::betTeenPatti, kWide},
-        {"deal to five seats", zq::dealTeenPatti, zq::kDesignSize},
-        {"deal to five seats", zq::dealTeenPatti, kHd},
-        {"payout of a 150-chip pot", zq::payTeenPatti, zq::kDesignSize},
-        {"payout of a 150-chip pot", zq::payTeenPatti, kHd},
-        {"recorded round", zq::playTeenPattiRound, zq::kDesignSize, 1},
-        {"recorded round", zq::playTeenPattiRound, kHd, 1},
-        {"recorded round, its win phase", zq::playWinPhase, zq::kDesignSize},
-        {"recorded round, its win phase", zq::playWinPhase, kHd},
-    });
+    zq::reportRows(
+        {
+            {"150 chips, bets arriving", zq::betTeenPatti, kHd},
+            {"150 chips, bets arriving", zq::betTeenPatti, kWide},
+            {"deal to five seats", zq::dealTeenPatti, zq::kDesignSize},
+            {"deal to five seats", zq::dealTeenPatti, kHd},
+            {"payout of a 150-chip pot", zq::payTeenPatti, zq::kDesignSize},
+            {"payout of a 150-chip pot", zq::payTeenPatti, kHd},
+            {"payout of a 150-chip pot", zq::payTeenPatti, kUhd},
+            {"show and payout of a 150-chip pot", zq::showAndPay, zq::kDesignSize},
+            {"show and payout of a 150-chip pot", zq::showAndPay, kHd},
+            {"recorded round", zq::playTeenPattiRound, zq::kDesignSize, 1},
+            {"recorded round", zq::playTeenPattiRound, kHd, 1},
+            {"recorded round, its win phase", zq::playWinPhase, zq::kDesignSize},
+            {"recorded round, its win phase", zq::playWinPhase, kHd},
+        },
+        only);
 }

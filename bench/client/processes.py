@@ -2,7 +2,8 @@
 on the renderer that the client picks by itself beside SDL's software renderer.
 
 Usage: processes.py BUILD_FOLDER, or processes.py BUILD_FOLDER sizes for the Rummy table in play (its round plays on)
-at other window sizes, on a screen that holds them.
+at other window sizes, and its memory after its window has grown to 3840x2160 and shrunk back, on a screen that holds
+them.
 """
 import os
 import re
@@ -65,8 +66,28 @@ def picked_renderer(client):
 
 
 def start_milliseconds(*command):
-    with showing(*command) as (_, seconds):
+    return start_milliseconds_of(SOFTWARE, *command)
+
+
+def start_milliseconds_of(renderer, *command):
+    with showing(*command, renderer=renderer) as (_, seconds):
         return 1000 * seconds
+
+
+def memory_mb(proc):
+    """The resident and the proportional set, in MB."""
+    rss = int(re.search(r"VmRSS:\s*(\d+)", (proc / "status").read_text())[1]) / 1000
+    pss = int(re.search(r"Pss:\s*(\d+)", (proc / "smaps_rollup").read_text())[1]) / 1000
+    return rss, pss
+
+
+def resize(proc, size):
+    """Has the X server resize the window of the process, as a window manager would."""
+    width, height = size.split("x")
+    windows = subprocess.run(["xdotool", "search", "--pid", proc.name, "--name", "Zelqorix"], capture_output=True,
+                             text=True, check=True).stdout.split()
+    for window in windows:
+        subprocess.run(["xdotool", "windowsize", window, width, height], check=True)
 
 
 def cpu_seconds(proc):
@@ -90,9 +111,22 @@ def resting_loads(*commands, seconds=RESTING_SECONDS):
 
 if sys.argv[2:] == ["sizes"]:
     with tempfile.TemporaryDirectory() as data:
-        for size in "1024x576", "1920x1080":
+        for size in "1024x576", "1920x1080", "3840x2160":
             [load] = resting_loads(((BUILD / "client_run", data, "table", size), SOFTWARE))
             row(f"Rummy table in play, {size}", load, "% of a core")
+        # The player makes the window as large as the screen for a while, then small again.
+        with showing(BUILD / "client_run", data, "table", "1280x720", renderer=None) as (proc, _):
+            steps = []
+            for size in "1280x720", "3840x2160", "1280x720":
+                if steps:
+                    resize(proc, size)
+                time.sleep(8)
+                steps.append((size, *memory_mb(proc)))
+        print(f"{'Rummy table, its window resized':<44}{'RSS MB':>12}{'PSS MB':>12}")
+        for number, (size, rss, pss) in enumerate(steps):
+            print(f"  {number + 1}. at {size:<36}{rss:>12.1f}{pss:>12.1f}")
+        print(f"  {'back at 1280x720, more than at first':<42}{steps[2][1] - steps[0][1]:>12.1f}"
+              f"{steps[2][2] - steps[0][2]:>12.1f}")
     sys.exit()
 
 with tempfile.TemporaryDirectory() as data:
@@ -116,6 +150,17 @@ with tempfile.TemporaryDirectory() as data:
             row(f"peak memory at a {table} table", peak, "MB")
 
     print(f"the client's own choice: {picked_renderer(client)}")
+    # Started side by side, so that each meets the same load of the machine.
+    print(f"{'memory at the Rummy table, 1280x720, MB':<44}{'own choice':>12}{SOFTWARE:>12}{'more':>8}")
+    with tempfile.TemporaryDirectory() as other, ExitStack() as stack:
+        procs = [stack.enter_context(showing(*command, "table", renderer=renderer))[0]
+                 for command, renderer in ((client, None), ((BUILD / "client_run", other), SOFTWARE))]
+        time.sleep(8)
+        (own_rss, own_pss), (soft_rss, soft_pss) = map(memory_mb, procs)
+        print(f"  {'RSS':<42}{own_rss:>12.1f}{soft_rss:>12.1f}{own_rss - soft_rss:>8.1f}")
+        print(f"  {'PSS':<42}{own_pss:>12.1f}{soft_pss:>12.1f}{own_pss - soft_pss:>8.1f}")
+    own_start = statistics.median(start_milliseconds_of(None, *client, "login") for _ in range(STARTS))
+    row("start to the login scene, own choice", own_start, "ms", f"{own_start / bare:>8.2f}x a bare SDL start")
     print(f"{'at rest, side by side, % of a core':<44}{'own choice':>12}{SOFTWARE:>12}")
     with tempfile.TemporaryDirectory() as other:
         for goal, screen in ("login", "login"), ("lobby", "lobby"), ("table", "Rummy table"):
