@@ -33,8 +33,7 @@ TurnedCopies::Found TurnedCopies::find(const std::shared_ptr<Texture>& texture, 
                                        const SDL_Rect& part, int width, int height, double degrees, bool flipX,
                                        Color tint) {
     const std::uint32_t tintKey = std::uint32_t{tint.r} << 24 | tint.g << 16 | tint.b << 8 | tint.a;
-    Book::Entry& entry =
-        book_.ask({texture.get(), part.x, part.y, part.w, part.h, width, height, degrees, flipX, tintKey}, texture);
+    Book::Entry& entry = book_.ask({part.x, part.y, part.w, part.h, width, height, degrees, flipX, tintKey}, texture);
     // Turned where the place's corner is the origin: moved by whole pixels, it turns alike.
     const Turning turning{.part = part,
                           .opaque = texture->isOpaque(),

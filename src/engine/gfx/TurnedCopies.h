@@ -49,7 +49,8 @@ public:
     static constexpr int kSteadyFrames = 3;
 
 private:
-    using Key = std::tuple<const Texture*, int, int, int, int, int, int, double, bool, std::uint32_t>;
+    /// Of a part of the picture whose id the book keeps with it.
+    using Key = std::tuple<int, int, int, int, int, int, double, bool, std::uint32_t>;
 
     using Book = CopyBook<Key>;
 
