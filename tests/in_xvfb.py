@@ -6,7 +6,9 @@ import os
 import subprocess
 import sys
 
-with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+# Without -noreset the server resets as its last client leaves, and a test that connects in that moment finds none.
+with subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                       "-noreset"],
                       stdout=subprocess.PIPE, text=True) as server:
     try:
         display = server.stdout.readline().strip()
