@@ -388,7 +388,9 @@ double luminance(Color color) {
 }
 
 double contrast(Color a, Color b) {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // std::minmax of temporaries would give references to values already gone.
+    const double one = luminance(a), other = luminance(b);
+    const auto [dark, light] = std::minmax(one, other);
     return (light + 0.05) / (dark + 0.05);
 }
 
