@@ -305,15 +305,10 @@ void RmHandCardNode::dropOnOpenDeck(Card card) {
 
 void RmHandCardNode::dropOnFinishSlot(Card card) {
     Groups groups = row_.groups();
-    // Laid out before this touch, with the card where it was taken from.
-    Groups before = groupData_;
     // The slot holds one card; one whose finish was never answered makes way.
-    if (const Card former = std::exchange(RmGameData->DeclareCard, card)) {
+    if (const Card former = std::exchange(RmGameData->DeclareCard, card))
         addGroup(groups, {former});
-        addGroup(before, {former});
-    }
     rebuild(std::move(groups), finishSlotEntrance());
-    takenToFinish_ = {card, std::move(before), groupData_};
     showOnZone(params_.CardXB, card);
     postEvent(EVENT_IMMEDIATELY_FINISH,
               {.pCardValue = card,
@@ -327,13 +322,8 @@ void RmHandCardNode::takeBackFinishCard(Card card) {
         return;
     RmGameData->DeclareCard = 0;
     showOnZone(params_.CardXB, 0);
-    const auto taken = std::exchange(takenToFinish_, std::nullopt);
     // When the turn ran out while the question was open, the table has already settled what the hand holds.
-    if (RmGameData->CurState != STATE_CHU || groupData_.empty())
-        return;
-    if (taken && taken->card == card && taken->after == groupData_)
-        rebuild(taken->before, finishSlotEntrance());
-    else
+    if (RmGameData->CurState == STATE_CHU && !groupData_.empty())
         insertCard(card, true);
 }
 

@@ -91,16 +91,8 @@ private:
     CardRowView cards_{ContainerCard};
     StatusStrip strip_{ContainerStatus, get("TemplateStatus"), [this](std::size_t left) { swapGroups(left); }};
 
-    /// The hand before a card went onto the finish slot, and as that left it: a cancelled finish puts it back.
-    struct TakenToFinish {
-        Card card = 0;
-        Groups before;
-        Groups after;
-    };
-
     Groups groupData_;
     HandRow row_;
-    std::optional<TakenToFinish> takenToFinish_;
     /// While cards are on their way: those that the player has selected since.
     std::optional<std::vector<CardRef>> arrivingSelection_;
     std::vector<CardRowView::Departure> departures_;

@@ -116,18 +116,19 @@ TEST_F(RummyButtons, FinishAsksOnlyWhenTheOtherCardsHavePoints) {
 }
 
 TEST_F(RummyButtons, ACardOnTheFinishSlotComesBackUnlessTheFinishIsConfirmed) {
+    constexpr auto kKingAtTheEnd = "Qs As | 4d 5d 7c | 9h 9s 9d | 2c 2d 2h 2s | 6s | Ks";
     deal(kWinning);
     dragOnto("Ks", "finishSlot");
     EXPECT_FALSE(app.shows("closeBtn"));
     press("cancelBtn");
-    expectHand(kWinning);
+    expectHand(kKingAtTheEnd);
     EXPECT_FALSE(rig->cardOn("finishSlot").visible());
 
     // Another question opens before this one can.
     app.drag(rig->grip("Ks"), app.get("finishSlot").worldBox().center());
     ShowConfirmCancelBox("Leave?");
     app.settle();
-    expectHand(kWinning);
+    expectHand(kKingAtTheEnd);
     press("cancelBtn");
 
     dragOnto("Ks", "finishSlot");

@@ -108,27 +108,6 @@ TEST_F(RummyHand, TheOpenDeckTakesOneCardOnTheDiscardTurnOnly) {
     EXPECT_EQ(rig->cardViews().size(), kHandSize);
 }
 
-TEST_F(RummyHand, ACardTakenBackFromTheFinishSlotReturnsToWhereItWasTaken) {
-    const struct {
-        const char* hand;
-        const char* card;
-    } cases[] = {
-        {"9c 2c 9h | 3d 4d 5d | 5s 6s Js | Jh Qh | Kd | 8s 3h", "9c"},
-        {"Qs Ks As | 4d 5d 6c | 9h 2s 9d | 2c 2d 2h 3s | 6s", "2s"},
-        // Its group had no other card, and comes back in its place.
-        {"Qs Ks As | 6s | 4d 5d 6c | 9h 9s 9d | 2c 2d 2h 3s", "6s"},
-    };
-    for (const auto& [hand, card] : cases) {
-        SCOPED_TRACE(hand);
-        deal(hand);
-        dragOnto(card, "finishSlot");
-        ASSERT_TRUE(rig->cardOn("finishSlot").visible());
-        press("cancelBtn");
-        expectHand(hand);
-        EXPECT_FALSE(rig->cardOn("finishSlot").visible());
-    }
-}
-
 TEST_F(RummyHand, AnInterruptedDragLosesNothing) {
     const std::function<void()> interruptions[] = {[] { input().cancelTouch(); }, [&] { rig->hand().initHandCards(); }};
     for (const auto& interrupt : interruptions) {
