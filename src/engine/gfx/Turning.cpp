@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-// Every x86-64 processor has SSE2; another processor needs its own forms of the few functions that use it.
-#ifndef __SSE2__
-#error "turning sprites needs SSE2"
-#endif
+// Every x86-64 processor has SSE2, with which the engine turns sprites itself at twice pixman's speed; elsewhere pixman
+// turns them.
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 
 namespace zq {
 namespace {
@@ -56,6 +56,20 @@ SDL_Rect within(SDL_Rect area, const SDL_Rect& bounds) {
     SDL_Rect both{};
     return SDL_IntersectRect(&area, &bounds, &both) ? both : SDL_Rect{};
 }
+
+/// The part's pixels premultiplied, and how many words apart.
+std::pair<const std::uint32_t*, int> premultipliedPart(const Turning& turning) {
+    const SDL_Rect& part = turning.part;
+    const std::uint32_t* first = turning.from + static_cast<std::ptrdiff_t>(part.y) * turning.fromPitch + part.x;
+    if (turning.opaque || turning.premultiplied)
+        return {first, turning.fromPitch};
+    thread_local std::vector<std::uint32_t> premultiplied;
+    premultiplied.resize(static_cast<std::size_t>(part.w) * part.h);
+    premultiply(first, turning.fromPitch, part.w, part.h, premultiplied.data());
+    return {premultiplied.data(), part.w};
+}
+
+#ifdef __SSE2__
 
 /// Positions in the part, in 1/65536 of a pixel.
 constexpr int kFraction = 16;
@@ -279,17 +293,7 @@ void turnRows(const Turning& turning, const std::uint32_t* from, int pitch, cons
     }
 }
 
-/// The part's pixels premultiplied, and how many words apart.
-std::pair<const std::uint32_t*, int> premultipliedPart(const Turning& turning) {
-    const SDL_Rect& part = turning.part;
-    const std::uint32_t* first = turning.from + static_cast<std::ptrdiff_t>(part.y) * turning.fromPitch + part.x;
-    if (turning.opaque || turning.premultiplied)
-        return {first, turning.fromPitch};
-    thread_local std::vector<std::uint32_t> premultiplied;
-    premultiplied.resize(static_cast<std::size_t>(part.w) * part.h);
-    premultiply(first, turning.fromPitch, part.w, part.h, premultiplied.data());
-    return {premultiplied.data(), part.w};
-}
+#endif
 
 } // namespace
 
@@ -319,6 +323,8 @@ void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& 
                              area.y, area.w, area.h);
 }
 
+#ifdef __SSE2__
+
 void Turning::paint(const SDL_Rect& area, PixelRows to) const {
     const auto [picture, pitch] = premultipliedPart(*this);
     const auto rowOf = [&](int y) { return to.pixels + static_cast<std::ptrdiff_t>(y - area.y) * to.pitch - area.x; };
@@ -347,6 +353,142 @@ long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
         [](int, std::int64_t, std::int64_t) {});
     return turned;
 }
+
+#else
+
+namespace {
+
+/// A solid mask; `colourToo` multiplies each colour by its own channel, which premultiplied is a tint.
+ImagePtr maskOf(Color tint, bool colourToo) {
+    const auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 257); };
+    const auto faded = [&](std::uint8_t channel) { return wide((channel * tint.a + 127) / 255); };
+    const pixman_color_t colour = colourToo ? pixman_color_t{faded(tint.r), faded(tint.g), faded(tint.b), wide(tint.a)}
+                                            : pixman_color_t{0, 0, 0, wide(tint.a)};
+    ImagePtr mask(pixman_image_create_solid_fill(&colour));
+    pixman_image_set_component_alpha(mask.get(), colourToo ? 1 : 0);
+    return mask;
+}
+
+/// Composites the turned sprite into `to`, whose pixel (0, 0) is `origin` of the screen, over `areas` of the screen.
+void turnInto(const Turning& turning, pixman_op_t op, const ImagePtr& mask, const ImagePtr& to, SDL_Point origin,
+              const std::vector<SDL_Rect>& areas) {
+    const SDL_Rect& part = turning.part;
+    const auto [pixels, pitch] = premultipliedPart(turning);
+    const ImagePtr from = imageOf(turning.opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, part.w, part.h,
+                                  const_cast<std::uint32_t*>(pixels), pitch);
+
+    // From a point of the place to the part: its offset from the middle, turned back and scaled. Points are counted
+    // from the place's corner, which lies on a whole pixel, so that a sprite turns alike wherever it is drawn.
+    const SDL_Rect& place = turning.place;
+    const double turn = turning.degrees * std::numbers::pi / 180;
+    const double cos = std::cos(turn), sin = std::sin(turn);
+    const double across = static_cast<double>(part.w) / place.w * (turning.flipX ? -1 : 1);
+    const double down = static_cast<double>(part.h) / place.h;
+    const double cx = place.w / 2.0, cy = place.h / 2.0;
+    const auto fixed = [](double value) { return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1)); };
+    pixman_transform_t toPart{};
+    toPart.matrix[0][0] = fixed(across * cos);
+    toPart.matrix[0][1] = fixed(across * sin);
+    toPart.matrix[0][2] = fixed(part.w / 2.0 - across * (cos * cx + sin * cy));
+    toPart.matrix[1][0] = fixed(-down * sin);
+    toPart.matrix[1][1] = fixed(down * cos);
+    toPart.matrix[1][2] = fixed(part.h / 2.0 - down * (cos * cy - sin * cx));
+    toPart.matrix[2][2] = pixman_fixed_1;
+    pixman_image_set_transform(from.get(), &toPart);
+    pixman_image_set_filter(from.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(from.get(), PIXMAN_REPEAT_NONE);
+    // Each pixel is looked up from its own place, wherever the area starts.
+    for (const SDL_Rect& area : areas)
+        pixman_image_composite32(op, from.get(), mask.get(), to.get(), area.x - place.x, area.y - place.y, 0, 0,
+                                 area.x - origin.x, area.y - origin.y, area.w, area.h);
+}
+
+/// The bands of rows of `area` that the turned sprite touches, each only as wide as the sprite reaches in it.
+std::vector<SDL_Rect> bandsOf(const Turning& turning, const SDL_Rect& area) {
+    struct Point {
+        double x, y;
+    };
+    const SDL_Rect& place = turning.place;
+    const double turn = turning.degrees * std::numbers::pi / 180;
+    const double cos = std::cos(turn), sin = std::sin(turn);
+    // Its corners, faded half a pixel of the part beyond its sides.
+    const double halfWidth = place.w / 2.0 * (1 + 1.0 / turning.part.w);
+    const double halfHeight = place.h / 2.0 * (1 + 1.0 / turning.part.h);
+    const double cx = place.x + place.w / 2.0, cy = place.y + place.h / 2.0;
+    std::array<Point, 4> corners{};
+    constexpr std::array<std::pair<int, int>, 4> kSides{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const double u = kSides[i].first * halfWidth, v = kSides[i].second * halfHeight;
+        corners[i] = {cx + cos * u - sin * v, cy + sin * u + cos * v};
+    }
+
+    constexpr int kRows = 16;
+    std::vector<SDL_Rect> bands;
+    for (int top = area.y; top < area.y + area.h; top += kRows) {
+        const int bottom = std::min(top + kRows, area.y + area.h);
+        double left = HUGE_VAL, right = -HUGE_VAL;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Point p = corners[i], q = corners[(i + 1) % corners.size()];
+            const double low = std::min(p.y, q.y), high = std::max(p.y, q.y);
+            if (high < top || low > bottom)
+                continue;
+            if (high == low) {
+                left = std::min({left, p.x, q.x});
+                right = std::max({right, p.x, q.x});
+                continue;
+            }
+            // Where the side crosses the band.
+            for (const double y :
+                 {std::max(low, static_cast<double>(top)), std::min(high, static_cast<double>(bottom))}) {
+                const double x = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        // A pixel more on each side for the pixels whose centres the sides pass by.
+        const int from = left > right ? area.x : std::max(area.x, static_cast<int>(std::floor(left)) - 1);
+        const int to = left > right ? area.x : std::min(area.x + area.w, static_cast<int>(std::ceil(right)) + 1);
+        if (from < to)
+            bands.push_back({from, top, to - from, bottom - top});
+    }
+    return bands;
+}
+
+} // namespace
+
+void Turning::paint(const SDL_Rect& area, PixelRows to) const {
+    const ImagePtr into = imageOf(PIXMAN_a8r8g8b8, area.w, area.h, to.pixels, to.pitch);
+    if (place.w <= 0 || place.h <= 0 || part.w <= 0 || part.h <= 0) {
+        pixman_image_composite32(PIXMAN_OP_CLEAR, into.get(), nullptr, into.get(), 0, 0, 0, 0, 0, 0, area.w, area.h);
+        return;
+    }
+    const bool colourToo = (tint.r & tint.g & tint.b) != 255;
+    const ImagePtr mask = tint == kWhite ? nullptr : maskOf(tint, colourToo);
+    turnInto(*this, PIXMAN_OP_SRC, mask, into, {area.x, area.y}, {area});
+}
+
+long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
+    const SDL_Rect area = within(within(reach(), clip), {0, 0, frame->w, frame->h});
+    if (SDL_RectEmpty(&area) || part.w <= 0 || part.h <= 0 || tint.a == 0)
+        return 0;
+    if ((tint.r & tint.g & tint.b) != 255) {
+        // A tinted colour must not tint what lies under it: turned and tinted first, then put over it.
+        thread_local std::vector<std::uint32_t> turned;
+        turned.resize(static_cast<std::size_t>(area.w) * area.h);
+        paint(area, {turned.data(), area.w});
+        drawPremultiplied(turned.data(), area.w, area, area, frame);
+        return static_cast<long>(area.w) * area.h;
+    }
+    const std::vector<SDL_Rect> bands = bandsOf(*this, area);
+    const ImagePtr mask = tint.a == 255 ? nullptr : maskOf(tint, false);
+    turnInto(*this, PIXMAN_OP_OVER, mask, frameImage(frame), {0, 0}, bands);
+    long turned = 0;
+    for (const SDL_Rect& band : bands)
+        turned += static_cast<long>(band.w) * band.h;
+    return turned;
+}
+
+#endif
 
 const std::uint32_t* PremultipliedParts::find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part,
                                               const std::uint32_t* pixels, int pitch) {
