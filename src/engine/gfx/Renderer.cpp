@@ -369,12 +369,12 @@ void Renderer::tint(SDL_Texture* texture, const Canvas& canvas, const Frame& fra
 }
 
 SDL_Texture* Renderer::sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height) {
-    if (!software_ || width <= 0 || height <= 0)
+    if (!software_ || width <= 0 || height <= 0 || !reachableFrame())
         return nullptr;
     return sized_->find(frame.texture, source, width, height).texture;
 }
 
-SDL_Surface* Renderer::framePixels() {
+SDL_Surface* Renderer::reachableFrame() const {
     if (!software_ || SDL_GetRenderTarget(sdl_.get()))
         return nullptr;
     SDL_Window* window = SDL_RenderGetWindow(sdl_.get());
@@ -382,10 +382,39 @@ SDL_Surface* Renderer::framePixels() {
     const bool fits = frame && !SDL_MUSTLOCK(frame) && frame->format->BytesPerPixel == kPixelBytes &&
                       frame->format->Rmask == 0xff0000 && frame->format->Gmask == 0xff00 &&
                       frame->format->Bmask == 0xff;
-    if (!fits)
-        return nullptr;
-    SDL_RenderFlush(sdl_.get());
+    return fits ? frame : nullptr;
+}
+
+SDL_Surface* Renderer::framePixels() {
+    SDL_Surface* const frame = reachableFrame();
+    if (frame)
+        SDL_RenderFlush(sdl_.get());
     return frame;
+}
+
+bool Renderer::drawSized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place) {
+    SDL_Surface* const screen = framePixels();
+    SDL_Texture* const texture = screen ? frame.texture->uploadTo(sdl_) : nullptr;
+    if (!texture)
+        return false;
+    const bool opaque = frame.texture->isOpaque();
+    const SDL_Rect clip = snapped(canvas.clip);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_Texture* const copy = sized_->find(frame.texture, source, place.w, place.h).texture) {
+        if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0)
+            return false;
+        drawPremultiplied(static_cast<const Uint32*>(pixels), pitch / static_cast<int>(kPixelBytes), place, clip,
+                          screen, opaque, canvas.tint);
+        SDL_UnlockTexture(copy);
+        return true;
+    }
+    // Scaled whole as a copy would be, so that it looks the same before its copy is made, and after.
+    std::vector<std::uint32_t> scaled(static_cast<std::size_t>(place.w) * place.h);
+    if (!SizedCopies::scale(texture, opaque, source, place.w, place.h, {scaled.data(), place.w}))
+        return false;
+    drawPremultiplied(scaled.data(), place.w, place, clip, screen, opaque, canvas.tint);
+    return true;
 }
 
 bool Renderer::drawTurned(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place,
@@ -455,18 +484,16 @@ void Canvas::draw(const Frame& frame, const Rect& target, bool flipX) const {
     const int flip = (flipX != (m.a < 0) ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
     const bool upright = m.b == 0 && m.c == 0;
     const bool sameSize = place.w == source.w && place.h == source.h;
-    SDL_Texture* const sized =
-        upright && flip == 0 && !sameSize && tint.a > 0 ? renderer.sizedCopy(frame, source, place.w, place.h) : nullptr;
+    // On the software renderer, the engine puts a sprite drawn at another size over the frame itself.
+    if (upright && flip == 0 && !sameSize && tint.a > 0 && place.w > 0 && place.h > 0 && renderer.software_ &&
+        renderer.drawSized(*this, frame, source, place))
+        return;
     SDL_Texture* const texture = renderer.prepare(*this, frame);
     if (!texture)
         return;
 
     if (upright) {
-        const SDL_Rect sizedArea{0, 0, place.w, place.h};
-        if (sized) {
-            Renderer::tint(sized, *this, frame);
-            SDL_RenderCopy(sdl, sized, &sizedArea, &place);
-        } else if (flip == 0)
+        if (flip == 0)
             SDL_RenderCopy(sdl, texture, &source, &place);
         else
             SDL_RenderCopyEx(sdl, texture, &source, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -529,6 +556,11 @@ void Canvas::fill(const Rect& target, Color color) const {
     const SDL_Rect place = snapped(toPixels.apply(target).intersection(clip));
     if (shade.a == 0 || SDL_RectEmpty(&place))
         return;
+    // SDL blends a colour over a rectangle a pixel at a time.
+    if (shade.a < 255) {
+        if (SDL_Surface* const frame = renderer.framePixels())
+            return fillOver(place, shade, frame);
+    }
     SDL_Renderer* sdl = renderer.sdl_.get();
     renderer.setClip(clip);
     SDL_SetRenderDrawBlendMode(sdl, shade.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -87,9 +87,13 @@ private:
     /// size once it holds its size: scaling it at every frame would cost more than all else that the frame draws, and
     /// only the copy may be cut by the areas of a frame drawn in part. Made if it is due; null when there is none.
     SDL_Texture* sizedCopy(const Frame& frame, const SDL_Rect& source, int width, int height);
+    /// Puts an upright sprite drawn at another size than its pixels' over the frame's pixels, premultiplied and from
+    /// its copy at that size where it has one; false when the engine cannot reach those pixels.
+    bool drawSized(const Canvas& canvas, const Frame& frame, const SDL_Rect& source, const SDL_Rect& place);
     void endFrame();
     /// The pixels of the frame, when the engine may draw into them itself: on the software renderer, on the screen.
-    /// What SDL has been asked to draw lands there first.
+    [[nodiscard]] SDL_Surface* reachableFrame() const;
+    /// The same, with what SDL has been asked to draw landed there first.
     SDL_Surface* framePixels();
     /// On the software renderer the engine turns sprites itself, into the frame's pixels: one that has held still for
     /// a few frames comes from a copy turned once, and the rest are turned where the clip lets them. False when SDL

@@ -40,36 +40,51 @@ void SizedCopies::endFrame() {
 SizedCopies::Found SizedCopies::find(const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width,
                                      int height) {
     Book::Entry& entry = book_.ask({part.x, part.y, part.w, part.h, width, height}, texture);
-    const bool drew = book_.due(entry) && make(entry, texture, part, width, height);
-    return {entry.texture.get(), drew};
+    const bool made = book_.due(entry) && make(entry, texture, part, width, height);
+    return {entry.texture.get(), made};
 }
 
 bool SizedCopies::make(Book::Entry& entry, const std::shared_ptr<Texture>& texture, const SDL_Rect& part, int width,
                        int height) {
     const std::size_t bytes = kPixelBytes * width * height;
-    SDL_Renderer* sdl = sdl_.get();
     SDL_Texture* whole = texture->uploadTo(sdl_);
     if (!whole || !book_.makeRoom(bytes))
         return false;
-    const Uint32 format = texture->isOpaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    TexturePtr copy(SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!copy)
-        return false;
-    SDL_Texture* const screen = SDL_GetRenderTarget(sdl);
-    if (SDL_SetRenderTarget(sdl, copy.get()) != 0)
+    const bool opaque = texture->isOpaque();
+    // Streaming, so that its pixels are read where they are.
+    TexturePtr copy(SDL_CreateTexture(sdl_.get(), opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &pixels, &pitch) != 0)
         return true;
-    // Scaled without blending, the pixels land as they are, alpha and all.
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetTextureColorMod(whole, 255, 255, 255);
-    SDL_SetTextureAlphaMod(whole, 255);
-    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
-    const SDL_Rect to{0, 0, width, height};
-    const bool drawn = SDL_RenderCopy(sdl, whole, &part, &to) == 0;
-    SDL_SetRenderTarget(sdl, screen);
-    if (!drawn)
-        return true;
-    book_.keep(entry, copy.release(), sdl_, bytes);
+    const bool scaled = scale(whole, opaque, part, width, height,
+                              {static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(kPixelBytes)});
+    SDL_UnlockTexture(copy.get());
+    if (scaled)
+        book_.keep(entry, copy.release(), sdl_, bytes);
     return true;
+}
+
+bool SizedCopies::scale(SDL_Texture* uploaded, bool opaque, const SDL_Rect& part, int width, int height, PixelRows to) {
+    Uint32 format = 0;
+    int wholeWidth = 0, wholeHeight = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(uploaded, &format, nullptr, &wholeWidth, &wholeHeight) != 0 ||
+        SDL_LockTexture(uploaded, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(pixels, wholeWidth, wholeHeight, 32, pitch, format));
+    const SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(to.pixels, width, height, 32,
+                                                             to.pitch * static_cast<int>(kPixelBytes), format));
+    // As SDL scales a sprite that it draws at another size.
+    const bool scaled = from && into && SDL_SoftStretchLinear(from.get(), &part, into.get(), nullptr) == 0;
+    SDL_UnlockTexture(uploaded);
+    if (scaled && !opaque)
+        for (int y = 0; y < height; ++y)
+            premultiply(to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch, width, width, 1,
+                        to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch);
+    return scaled;
 }
 
 } // namespace zq

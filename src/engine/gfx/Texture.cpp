@@ -45,7 +45,7 @@ SDL_Texture* Texture::uploadTo(const std::shared_ptr<SDL_Renderer>& renderer) {
         return uploaded_.get();
 
     // The software renderer has its fast paths for these two formats, and lets a streaming texture's pixels be read
-    // where they are, to be turned on the processor.
+    // where they are, to be turned or scaled on the processor.
     const Uint32 format = opaque_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     const bool software = isSoftware(renderer.get());
     SDL_Texture* texture =

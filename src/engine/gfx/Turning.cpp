@@ -34,22 +34,15 @@ ImagePtr frameImage(SDL_Surface* frame) {
                    frame->pitch / static_cast<int>(kPixelBytes));
 }
 
-/// Straight pixels premultiplied, `pitch` words apart, into `to`, `width` words apart.
-void premultiply(const std::uint32_t* from, int pitch, int width, int height, std::uint32_t* to) {
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = from + static_cast<std::ptrdiff_t>(y) * pitch;
-        std::uint32_t* out = to + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t pixel = row[x], alpha = pixel >> 24;
-            const auto times = [alpha](std::uint32_t channel) {
-                const std::uint32_t product = channel * alpha + 128;
-                return (product + (product >> 8)) >> 8;
-            };
-            out[x] = alpha == 255 ? pixel
-                                  : alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
-                                        times(pixel & 0xff);
-        }
-    }
+/// A solid mask; `colourToo` multiplies each colour by its own channel, which premultiplied is a tint.
+ImagePtr maskOf(Color tint, bool colourToo) {
+    const auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 257); };
+    const auto faded = [&](std::uint8_t channel) { return wide((channel * tint.a + 127) / 255); };
+    const pixman_color_t colour = colourToo ? pixman_color_t{faded(tint.r), faded(tint.g), faded(tint.b), wide(tint.a)}
+                                            : pixman_color_t{0, 0, 0, wide(tint.a)};
+    ImagePtr mask(pixman_image_create_solid_fill(&colour));
+    pixman_image_set_component_alpha(mask.get(), colourToo ? 1 : 0);
+    return mask;
 }
 
 SDL_Rect within(SDL_Rect area, const SDL_Rect& bounds) {
@@ -313,14 +306,56 @@ SDL_Rect turnedReach(const SDL_Rect& place, double degrees, int partWidth, int p
 }
 
 void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& at, const SDL_Rect& clip,
-                       SDL_Surface* frame) {
+                       SDL_Surface* frame, bool opaque, Color tint) {
     const SDL_Rect area = within(within(at, clip), {0, 0, frame->w, frame->h});
-    if (SDL_RectEmpty(&area))
+    if (SDL_RectEmpty(&area) || tint.a == 0)
         return;
-    const ImagePtr from = imageOf(PIXMAN_a8r8g8b8, at.w, at.h, const_cast<std::uint32_t*>(picture), pitch);
+    const ImagePtr from =
+        imageOf(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, at.w, at.h, const_cast<std::uint32_t*>(picture), pitch);
     const ImagePtr to = frameImage(frame);
-    pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), area.x - at.x, area.y - at.y, 0, 0, area.x,
-                             area.y, area.w, area.h);
+    if ((tint.r & tint.g & tint.b) != 255) {
+        // A tinted colour must not tint what lies under it: tinted first, then put over it.
+        std::vector<std::uint32_t> tinted(static_cast<std::size_t>(area.w) * area.h);
+        const ImagePtr scratch = imageOf(PIXMAN_a8r8g8b8, area.w, area.h, tinted.data(), area.w);
+        pixman_image_composite32(PIXMAN_OP_SRC, from.get(), maskOf(tint, true).get(), scratch.get(), area.x - at.x,
+                                 area.y - at.y, 0, 0, 0, 0, area.w, area.h);
+        pixman_image_composite32(PIXMAN_OP_OVER, scratch.get(), nullptr, to.get(), 0, 0, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+        return;
+    }
+    const ImagePtr mask = tint.a == 255 ? nullptr : maskOf(tint, false);
+    pixman_image_composite32(PIXMAN_OP_OVER, from.get(), mask.get(), to.get(), area.x - at.x, area.y - at.y, 0, 0,
+                             area.x, area.y, area.w, area.h);
+}
+
+void fillOver(const SDL_Rect& area, Color color, SDL_Surface* frame) {
+    const SDL_Rect inside = within(area, {0, 0, frame->w, frame->h});
+    if (SDL_RectEmpty(&inside) || color.a == 0)
+        return;
+    const auto premultiplied = [&](std::uint8_t channel) {
+        return static_cast<std::uint16_t>((channel * color.a + 127) / 255 * 257);
+    };
+    const pixman_color_t colour{premultiplied(color.r), premultiplied(color.g), premultiplied(color.b),
+                                static_cast<std::uint16_t>(color.a * 257)};
+    const pixman_box32_t box{inside.x, inside.y, inside.x + inside.w, inside.y + inside.h};
+    pixman_image_fill_boxes(PIXMAN_OP_OVER, frameImage(frame).get(), &colour, 1, &box);
+}
+
+void premultiply(const std::uint32_t* from, int pitch, int width, int height, std::uint32_t* to) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = from + static_cast<std::ptrdiff_t>(y) * pitch;
+        std::uint32_t* out = to + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x], alpha = pixel >> 24;
+            const auto times = [alpha](std::uint32_t channel) {
+                const std::uint32_t product = channel * alpha + 128;
+                return (product + (product >> 8)) >> 8;
+            };
+            out[x] = alpha == 255 ? pixel
+                                  : alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
+                                        times(pixel & 0xff);
+        }
+    }
 }
 
 #ifdef __SSE2__
@@ -357,17 +392,6 @@ long Turning::drawOver(const SDL_Rect& clip, SDL_Surface* frame) const {
 #else
 
 namespace {
-
-/// A solid mask; `colourToo` multiplies each colour by its own channel, which premultiplied is a tint.
-ImagePtr maskOf(Color tint, bool colourToo) {
-    const auto wide = [](int channel) { return static_cast<std::uint16_t>(channel * 257); };
-    const auto faded = [&](std::uint8_t channel) { return wide((channel * tint.a + 127) / 255); };
-    const pixman_color_t colour = colourToo ? pixman_color_t{faded(tint.r), faded(tint.g), faded(tint.b), wide(tint.a)}
-                                            : pixman_color_t{0, 0, 0, wide(tint.a)};
-    ImagePtr mask(pixman_image_create_solid_fill(&colour));
-    pixman_image_set_component_alpha(mask.get(), colourToo ? 1 : 0);
-    return mask;
-}
 
 /// Composites the turned sprite into `to`, whose pixel (0, 0) is `origin` of the screen, over `areas` of the screen.
 void turnInto(const Turning& turning, pixman_op_t op, const ImagePtr& mask, const ImagePtr& to, SDL_Point origin,

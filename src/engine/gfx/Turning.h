@@ -24,10 +24,17 @@ struct PixelRows {
 /// may touch: its smooth edge fades out over half a pixel of the part beyond its turned corners.
 [[nodiscard]] SDL_Rect turnedReach(const SDL_Rect& place, double degrees, int partWidth, int partHeight);
 
-/// Puts `picture`, `size` premultiplied pixels, over the pixels of `frame` at `at`, within `clip`. The frame's pixels
-/// have no alpha.
+/// Puts `picture`, premultiplied pixels `pitch` words apart, over the pixels of `frame` at `at`, within `clip`, tinted
+/// as SDL tints a sprite. The frame's pixels have no alpha; nor has the picture's when it is `opaque`.
 void drawPremultiplied(const std::uint32_t* picture, int pitch, const SDL_Rect& at, const SDL_Rect& clip,
-                       SDL_Surface* frame);
+                       SDL_Surface* frame, bool opaque = false, Color tint = kWhite);
+
+/// Puts `color`, straight, over the pixels of `frame` in `area`.
+void fillOver(const SDL_Rect& area, Color color, SDL_Surface* frame);
+
+/// Straight pixels premultiplied, `pitch` words apart, into `to`, `width` words apart; `to` may be `from`
+/// when `pitch` is `width`.
+void premultiply(const std::uint32_t* from, int pitch, int width, int height, std::uint32_t* to);
 
 /// A sprite turned on the processor, smoothly: `part` of a picture drawn into `place`, mirrored first if `flipX`, then
 /// turned clockwise by `degrees` about the centre of `place`, and tinted. The colours are filtered premultiplied, so

@@ -292,6 +292,75 @@ TEST_F(RedrawTest, ASpriteStretchedAlongOneSideIsDrawnInPartAsWhole) {
         expectDrawnInPartAsWhole(paint(frame), "frame " + std::to_string(frame));
 }
 
+TEST_F(RedrawTest, AScaledSpriteAndAFillPutOverTheFrameLookAsSdlBlendsThem) {
+    const Image sheet = seeThrough(60, 40);
+    const Frame sprite = Frame::of(sheet);
+    struct Case {
+        std::string_view name;
+        Color tint;
+    };
+    for (const auto& [name, tint] : {Case{"untinted", kWhite}, Case{"faded", kWhite.withAlpha(140)},
+                                     Case{"tinted and faded", Color{90, 200, 255}.withAlpha(200)}}) {
+        const SDL_Rect place{37, 51, 90, 61};
+        const SDL_Rect band{150, 40, 120, 50};
+        // Before its copy is made and after.
+        for (int frame = 0; frame <= SizedCopies::kSteadyFrames; ++frame) {
+            renderer.drawFrame(kBlack, [&] {
+                paintGround();
+                const Canvas screen = renderer.canvas(pixels, pixels);
+                // From SDL's rectangles, y down.
+                const auto rect = [&](const SDL_Rect& r) {
+                    return Rect{static_cast<float>(r.x), pixels.height - static_cast<float>(r.y + r.h),
+                                static_cast<float>(r.w), static_cast<float>(r.h)};
+                };
+                const Canvas tinted = screen.tinted(tint);
+                tinted.draw(sprite, rect(place));
+                tinted.fill(rect(band), Color{250, 120, 30}.withAlpha(100));
+            });
+            const Image ours = renderer.readScreen();
+
+            // The same through SDL alone.
+            const SurfacePtr theirs(
+                SDL_CreateRGBSurfaceWithFormat(0, ours.width(), ours.height(), 32, SDL_PIXELFORMAT_RGB888));
+            const std::shared_ptr<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(theirs.get()), SDL_DestroyRenderer);
+            const Image ground = pattern(ours.width(), ours.height());
+            const auto upload = [&](const Image& image) {
+                SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                         image.width(), image.height());
+                SDL_UpdateTexture(texture, nullptr, image.data(), image.width() * 4);
+                return TexturePtr(texture);
+            };
+            const TexturePtr under = upload(ground), over = upload(sheet);
+            SDL_RenderCopy(sdl.get(), under.get(), nullptr, nullptr);
+            SDL_SetTextureScaleMode(over.get(), SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(over.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(over.get(), tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(over.get(), tint.a);
+            SDL_RenderCopy(sdl.get(), over.get(), nullptr, &place);
+            const Color fill = Color{250, 120, 30}.withAlpha(100) * tint;
+            SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl.get(), fill.r, fill.g, fill.b, fill.a);
+            SDL_RenderFillRect(sdl.get(), &band);
+            SDL_RenderFlush(sdl.get());
+
+            int worst = 0;
+            for (int y = 0; y < ours.height(); ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(theirs->pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * theirs->pitch);
+                for (int x = 0; x < ours.width(); ++x) {
+                    const Color mine = ours.at(x, y);
+                    const Uint32 sdlPixel = row[x];
+                    worst = std::max({worst, std::abs(mine.r - static_cast<int>(sdlPixel >> 16 & 0xff)),
+                                      std::abs(mine.g - static_cast<int>(sdlPixel >> 8 & 0xff)),
+                                      std::abs(mine.b - static_cast<int>(sdlPixel & 0xff))});
+                }
+            }
+            // SDL rounds down where the engine rounds to the nearest.
+            EXPECT_LE(worst, 3) << name << ", frame " << frame;
+        }
+    }
+}
+
 /// The density of the design view at a window shape.
 struct Shape {
     std::string_view name;

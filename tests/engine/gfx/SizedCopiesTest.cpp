@@ -126,7 +126,7 @@ struct SizedCopiesTest : testing::Test {
     int frame(const std::vector<SDL_Rect>& sizes, const std::shared_ptr<Texture>& texture) {
         int made = 0;
         for (const SDL_Rect& size : sizes)
-            made += copies.find(texture, {size.x, size.y, 16, 16}, size.w, size.h).drew;
+            made += copies.find(texture, {size.x, size.y, 16, 16}, size.w, size.h).made;
         copies.endFrame();
         return made;
     }
