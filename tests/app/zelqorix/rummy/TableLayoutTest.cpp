@@ -222,11 +222,11 @@ std::vector<Rect> seatBoxes(int seat) {
 }
 
 /// The gains and losses floating at a seat.
-std::vector<Rect> figuresAt(int seat) {
-    std::vector<Rect> figures;
+std::vector<const BitmapLabel*> figuresAt(int seat) {
+    std::vector<const BitmapLabel*> figures;
     for (const Node* node : RmGameData->seat(seat)->headImgView()->get("container").children())
-        if (dynamic_cast<const BitmapLabel*>(node))
-            figures.push_back(node->worldBox());
+        if (const auto* figure = dynamic_cast<const BitmapLabel*>(node))
+            figures.push_back(figure);
     return figures;
 }
 
@@ -274,14 +274,19 @@ TEST(RummyTableLayout, PayoutFiguresRiseBesideTheirOwnSeatsClearOfEverySeatAndEa
             int framesWithFigures = 0;
             // The losses float for a second, then the gain for another; a win of mine first shows its banner.
             std::size_t left = 0;
+            // Where each figure was first seen, which is where its rise starts.
+            std::map<std::pair<const Node*, std::string>, Rect> starts;
             for (double at = 0; at < 5; at += 1.0 / 30) {
                 five.app.advance(1.0 / 30);
                 std::vector<Rect> figures;
                 for (int seat = 1; seat <= 5; ++seat) {
-                    for (const Rect& box : figuresAt(seat)) {
+                    for (const BitmapLabel* figure : figuresAt(seat)) {
+                        const Rect box = figure->worldBox();
+                        const Rect start = starts.try_emplace({figure, figure->text()}, box).first->second;
                         const auto where = fmt::format("at {:.2f} s, figure {} of seat {}", at, describe(box), seat);
+                        // It rises from beside its seat, or from its top.
+                        EXPECT_LE(gapToSeat(start, seats[seat]), kBeside) << where;
                         const float own = gapToSeat(box, seats[seat]);
-                        EXPECT_LE(own, kBeside) << where;
                         for (int other = 1; other <= 5; ++other) {
                             if (other != seat) {
                                 EXPECT_LT(own, gapToSeat(box, seats[other])) << where << ", nearer seat " << other;
@@ -301,6 +306,11 @@ TEST(RummyTableLayout, PayoutFiguresRiseBesideTheirOwnSeatsClearOfEverySeatAndEa
                         EXPECT_FALSE(box.intersects(figures[j])) << where << " over " << describe(figures[j]);
                     EXPECT_LE(box.top(), bar) << where;
                     EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()})) << where;
+                    // The next game's countdown shows while the winner's figure still rises.
+                    if (const Node& notice = five.app.get("TipsContent"); notice.shown()) {
+                        EXPECT_FALSE(box.intersects(notice.worldBox()))
+                            << where << " over the notice " << describe(notice.worldBox());
+                    }
                 }
             }
             EXPECT_GE(framesWithFigures, 55);

@@ -29,6 +29,7 @@ constexpr float kFloatGap = 8;
 constexpr float kNeighbourGap = 2 * kFloatGap;
 constexpr float kTopBarHeight = 92;
 constexpr float kMyRibbonScale = 0.72f;
+constexpr std::string_view kNotice = "TipsContent";
 
 } // namespace
 
@@ -177,21 +178,37 @@ void RmHeadView::AnimationScore(Amount amount) {
     const Rect head = get("container/headBg").worldBox();
     float left = head.x;
     float right = head.right();
+    float top = head.top();
     for (const auto* name : {"container/headBg/nameBg", "container/self"}) {
         if (const Node& part = get(name); part.shown()) {
             left = std::min(left, part.worldBox().x);
             right = std::max(right, part.worldBox().right());
+            top = std::max(top, part.worldBox().top());
         }
     }
     const Size size = label.worldBox().size();
     const Size screen = director().visibleSize();
     const float ceiling = screen.height - kTopBarHeight - kFloatRise - size.height / 2;
     const float floor = size.height / 2 + kFloatGap;
-    const float x =
-        head.center().x < screen.width / 2 ? right + kFloatGap + size.width / 2 : left - kFloatGap - size.width / 2;
+    const bool onLeft = head.center().x < screen.width / 2;
+    const float x = onLeft ? right + kFloatGap + size.width / 2 : left - kFloatGap - size.width / 2;
     const float y = std::max(std::min(head.center().y - kFloatRise, ceiling), floor);
-    const Vec2 start = lowerUnder({x, y}, size, kFloatRise, neighbours());
+    Vec2 start = lowerUnder({x, y}, size, kFloatRise, neighbours());
+    // A gain is handed out as the payout ends, and the next game's countdown takes the table's notice before it has
+    // risen. Where the notice stands beside the seat, such a figure rises from the top of the seat, over its inner
+    // edge.
+    const Node* notice = findNotice();
+    if (notice && (amount > 0 || notice->shown()) &&
+        risePath(start, size, kFloatRise).intersects(notice->worldBox().inset(-kFloatGap, -kFloatGap)))
+        start = {onLeft ? right - size.width / 2 : left + size.width / 2, top + kFloatGap + size.height / 2};
     label.setPosition(container.toLocal(start));
+}
+
+const Node* RmHeadView::findNotice() const {
+    for (const Node* node = parent(); node; node = node->parent())
+        if (const Node* notice = node->find(kNotice))
+            return notice;
+    return nullptr;
 }
 
 std::vector<Rect> RmHeadView::neighbours() const {

@@ -46,6 +46,8 @@ private:
     void tickClock();
     /// The faces and pills of the other seats, with a margin.
     [[nodiscard]] std::vector<Rect> neighbours() const;
+    /// The notice in the middle of the table, shown or not.
+    [[nodiscard]] const Node* findNotice() const;
 
     int posState_;
     std::optional<Amount> gold_;
