@@ -84,20 +84,38 @@ void showEmoji(Node& parent, Vec2 position, std::string_view clip) {
     emoji.run({act::delay(2), act::removeSelf()});
 }
 
-void showChatBubble(Node& bubble, std::string_view text, float x) {
-    constexpr float kPadding = 30;
-    constexpr float kScreenMargin = 8;
+namespace {
 
+constexpr float kBubblePadding = 30;
+constexpr float kScreenMargin = 8;
+
+/// How far the screen pushes a bubble of that box back onto it.
+Vec2 ontoScreen(const Rect& box) {
+    const Rect screen = Rect::of(director().visibleSize()).inset(kScreenMargin, kScreenMargin);
+    return {std::max(0.f, screen.x - box.x) - std::max(0.f, box.right() - screen.right()),
+            -std::max(0.f, box.top() - screen.top())};
+}
+
+} // namespace
+
+Rect chatBubbleBox(const Node& bubble, std::string_view text, float x) {
+    const Rect now = bubble.worldBox();
+    const float scale = now.width / bubble.size().width;
+    const float width = (measureText(text, bubble.get<Label>("text").style()).width + kBubblePadding) * scale;
+    const float anchorX = bubble.parent() ? bubble.parent()->toWorld({x, bubble.position().y}).x : x;
+    const Rect box{anchorX - bubble.anchor().x * width, now.y, width, now.height};
+    const Vec2 shift = ontoScreen(box);
+    return {box.x + shift.x, box.y + shift.y, box.width, box.height};
+}
+
+void showChatBubble(Node& bubble, std::string_view text, float x) {
     auto& label = bubble.get<Label>("text");
     label.setText(text);
-    bubble.setSize({label.textSize().width + kPadding, bubble.size().height});
+    bubble.setSize({label.textSize().width + kBubblePadding, bubble.size().height});
     label.setX(bubble.size().width / 2);
 
     bubble.setX(x);
-    const Rect box = bubble.worldBox();
-    const Rect screen = Rect::of(director().visibleSize()).inset(kScreenMargin, kScreenMargin);
-    const Vec2 shift{std::max(0.f, screen.x - box.x) - std::max(0.f, box.right() - screen.right()),
-                     -std::max(0.f, box.top() - screen.top())};
+    const Vec2 shift = ontoScreen(bubble.worldBox());
     bubble.setPosition(bubble.position() + shift);
     if (Node* tail = bubble.child("tail"))
         tail->setX(bubble.size().width / 2 - shift.x);
@@ -108,16 +126,14 @@ void showChatBubble(Node& bubble, std::string_view text, float x) {
 }
 
 Node& floatAmount(Node& parent, Vec2 position, Amount amount, double linger, std::optional<float> ceiling) {
-    constexpr float kRise = 100;
-
     const bool gain = amount > 0;
     const auto font = gain ? "kw_common/res/font/win_number.fnt" : "kw_common/res/font/lose_number.fnt";
     auto& label = parent.addChild(create<BitmapLabel>(font, (gain ? "+" : "") + TransformGold(amount)), kEffectZ);
     label.setPosition(position);
     // A seat at the top edge starts its amount lower, so that it does not rise out of sight or over the top bar.
     const float top = ceiling.value_or(director().visibleSize().height);
-    label.setY(position.y - std::max(0.f, label.worldBox().top() + kRise - top));
-    label.run({act::moveBy(1, {0, kRise}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
+    label.setY(position.y - std::max(0.f, label.worldBox().top() + kAmountRise - top));
+    label.run({act::moveBy(1, {0, kAmountRise}, Ease::SineInOut), act::delay(linger), act::removeSelf()});
     return label;
 }
 

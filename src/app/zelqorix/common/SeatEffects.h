@@ -38,6 +38,11 @@ void showEmoji(Node& parent, Vec2 position, std::string_view clip);
 /// Shows a bubble for 3 s, fitted to its label "text" and centred on `x` as far as the screen allows.
 /// Its "tail" keeps pointing at `x`.
 void showChatBubble(Node& bubble, std::string_view text, float x);
+/// Where that bubble would stand on the screen, without showing it.
+[[nodiscard]] Rect chatBubbleBox(const Node& bubble, std::string_view text, float x);
+
+/// How far a gain or a loss rises.
+inline constexpr float kAmountRise = 100;
 
 /// Floats a gain or a loss upwards for 1 s, and leaves it standing for `linger` seconds. It starts lower where its rise
 /// would take its top past `ceiling` (on the screen, the screen's top when none is given). Gives the label, which the

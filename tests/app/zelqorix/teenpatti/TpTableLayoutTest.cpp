@@ -109,6 +109,8 @@ TEST(TpTableLayout, SeatsAndHandsFollowTheTableWhenTheWindowChangesShape) {
 TEST(TpTableLayout, TheResultsRiseClearOfTheTopBar) {
     // As far under the bar as a figure stands beside a seat.
     constexpr float kGap = 8;
+    // Apart by more than touching.
+    constexpr float kTouch = 2;
     for (const Size shape : kShapes) {
         SCOPED_TRACE(nameOf(shape));
         AppDriver app("{}", {.frameSize = shape});
@@ -135,6 +137,11 @@ TEST(TpTableLayout, TheResultsRiseClearOfTheTopBar) {
             for (int posState = 1; posState <= 5; ++posState)
                 if (const Node* crown = TpUtils::seat(posState)->headImgView().find("node_amt/crown"))
                     crowns.push_back(crown->worldBox());
+            // The seats' state bubbles: "Packed" stands over my head.
+            std::vector<Rect> bubbles;
+            for (int posState = 1; posState <= 5; ++posState)
+                if (const Node* bubble = app.find(fmt::format("chatTextBg{}", posState)); bubble && bubble->shown())
+                    bubbles.push_back(bubble->worldBox());
             const Rect screen = Rect::of(director().visibleSize());
             for (const Node* node : app.find<TpGameBaseView>()->children()) {
                 if (const auto* figure = dynamic_cast<const BitmapLabel*>(node); figure && figure->shown()) {
@@ -145,6 +152,11 @@ TEST(TpTableLayout, TheResultsRiseClearOfTheTopBar) {
                     EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()})) << where;
                     for (const Rect& crown : crowns)
                         EXPECT_FALSE(box.intersects(crown)) << where << " on a crown";
+                    for (const Rect& bubble : bubbles)
+                        EXPECT_FALSE(box.inset(-kTouch, -kTouch).intersects(bubble))
+                            << where << " on a bubble at " << bubble.x << "," << bubble.y << " " << bubble.width << "x"
+                            << bubble.height << ", figure " << box.x << "," << box.y << " " << box.width << "x"
+                            << box.height;
                 }
             }
             EXPECT_FALSE(crowns.empty() && at < 1.5) << "no crown at " << at;

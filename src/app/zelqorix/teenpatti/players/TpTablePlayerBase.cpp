@@ -270,14 +270,44 @@ void TpTablePlayerBase::showFraction(Amount amount) {
     // Lowered under the top bar, it would end on a winner's crown: it rises beside the head instead, on the side away
     // from the table's middle, where the seat's cards are not.
     const Rect head = headImgView_.get("head_bg").worldBox();
-    const Rect box = label.worldBox();
+    Rect box = label.worldBox();
     if (box.center().y < head.center().y - 1) {
         const float reach = head.width / 2 + kFigureGap + box.width / 2;
         const float x = head.center().x < screen.width / 2
                             ? std::max(head.center().x - reach, box.width / 2)
                             : std::min(head.center().x + reach, screen.width - box.width / 2);
         label.setPosition(parentNode_.toLocal({x, box.center().y}));
+        box = label.worldBox();
     }
+
+    // Clear of the seat's bubble, which the move that ended the hand may show only once the figure rises. A figure
+    // beside the head moves further out; one over the head moves to the side that the bubble leans away from.
+    const Rect bubble = bubblePlace().inset(-kFigureGap, -kFigureGap);
+    if (!Rect{box.x, box.y, box.width, box.height + kAmountRise}.intersects(bubble))
+        return;
+    const float toRight = bubble.right() + box.width / 2;
+    const float toLeft = bubble.x - box.width / 2;
+    const bool onRight = box.center().x > head.center().x + 1 ||
+                         (box.center().x >= head.center().x - 1 && bubble.center().x <= head.center().x);
+    const bool fitsRight = toRight <= screen.width - box.width / 2;
+    const bool fitsLeft = toLeft >= box.width / 2;
+    const float x = (onRight && fitsRight) || !fitsLeft ? toRight : toLeft;
+    label.setPosition(parentNode_.toLocal({x, box.center().y}));
+}
+
+Rect TpTablePlayerBase::bubblePlace() const {
+    // As wide as the widest word about a move, or as what it shows now.
+    Rect place = chatBubbleBox(bubble_, Tag::kSeen, bubbleX());
+    const auto unite = [&place](const Rect& box) {
+        const float x = std::min(place.x, box.x);
+        const float y = std::min(place.y, box.y);
+        place = {x, y, std::max(place.right(), box.right()) - x, std::max(place.top(), box.top()) - y};
+    };
+    for (const auto word : {Tag::kPacked, Tag::kSideshow, Tag::kDeclined, Tag::kShow})
+        unite(chatBubbleBox(bubble_, word, bubbleX()));
+    if (bubble_.shown())
+        unite(bubble_.worldBox());
+    return place;
 }
 
 void TpTablePlayerBase::systemChat(int number) {
@@ -286,8 +316,12 @@ void TpTablePlayerBase::systemChat(int number) {
 }
 
 void TpTablePlayerBase::say(std::string_view text) {
+    showChatBubble(bubble_, text, bubbleX());
+}
+
+float TpTablePlayerBase::bubbleX() const {
     const bool onLeft = posState == 2 || posState == 3;
-    showChatBubble(bubble_, text, anchors_.headp.x - (onLeft ? 20.f : 30.f));
+    return anchors_.headp.x - (onLeft ? 20.f : 30.f);
 }
 
 void TpTablePlayerBase::showExpression(int number) {

@@ -112,6 +112,10 @@ private:
     void showMyCardType();
     void pkWinAct();
     void say(std::string_view text);
+    /// Where the bubble is centred.
+    [[nodiscard]] float bubbleX() const;
+    /// Where the bubble stands, or stands once a move is told.
+    [[nodiscard]] Rect bubblePlace() const;
 
     SeatAnchors anchors_;
     Node& headParentNode_;
