@@ -3,12 +3,14 @@
 #include "engine/Window.h"
 #include "engine/WindowWait.h"
 #include "engine/gfx/Sdl.h"
+#include "window/OtherClient.h"
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace zq {
@@ -74,11 +76,17 @@ TEST_F(XWindow, TheWaitSleepsOnTheServersSocketForItsTimeAndNoLonger) {
 
 TEST_F(XWindow, TheWaitEndsWhenTheServerSpeaks) {
     const WindowWait wait(window);
-    // The server tells the window of its new title.
-    SDL_SetWindowTitle(window, "woken");
+    // Had this connection sent anything itself, the server's answer might already sit in the library's queue rather
+    // than on the socket: another client has the server speak once the wait has begun.
+    std::thread other = messageLater(window, std::chrono::milliseconds(300));
+    ASSERT_TRUE(other.joinable());
     const auto start = SteadyClock::now();
-    EXPECT_TRUE(wait.wait(5));
-    EXPECT_LT(secondsSince(start), 1);
+    const bool woken = wait.wait(5);
+    const double waited = secondsSince(start);
+    other.join();
+    EXPECT_TRUE(woken);
+    EXPECT_GE(waited, 0.25);
+    EXPECT_LT(waited, 1.5);
 }
 
 /// The engine's own window, beside a headless engine that takes what it hands on.
