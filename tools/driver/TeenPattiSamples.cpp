@@ -220,6 +220,17 @@ PlayerPokerGameOverAckMsg Croupier::settle(const std::vector<int>& winners) {
     return msg;
 }
 
+std::vector<Message> lossAfterAReconnect(Croupier& table) {
+    std::vector<Message> messages;
+    for (const int seat : {1, 2, 3, 4})
+        std::ignore = table.bet(seat, 2);
+    messages.emplace_back(table.snapshot(1));
+    messages.emplace_back(table.leaves(2));
+    messages.emplace_back(table.pack(1));
+    messages.emplace_back(table.settle({3}));
+    return messages;
+}
+
 std::vector<Moment> recordedRound(int rule) {
     Croupier table(rule);
     return {

@@ -76,5 +76,8 @@ struct Moment {
 
 /// From the countdown to the local player's win, for a table opened with `Croupier(rule).joinAnswer()`.
 [[nodiscard]] std::vector<Moment> recordedRound(int rule);
+/// A reconnect in the middle of a hand after all four seats bet, then seat 2 leaves, I pack and seat 3 wins: what
+/// follows `table.joinAnswer()` of a table of seats 1 to 4.
+[[nodiscard]] std::vector<Message> lossAfterAReconnect(Croupier& table);
 
 } // namespace zq::teenpatti::samples

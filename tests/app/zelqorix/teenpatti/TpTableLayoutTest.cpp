@@ -120,12 +120,8 @@ TEST(TpTableLayout, TheResultsRiseClearOfTheTopBar) {
         Croupier table(GAME_PLAY_RULE_ZQX_TF, {1, 2, 3, 4});
         receive(table.joinAnswer());
         app.advance();
-        for (const int seat : {1, 2, 3, 4})
-            std::ignore = table.bet(seat, 2);
-        receive(table.snapshot(1));
-        receive(table.leaves(2));
-        receive(table.pack(1));
-        receive(table.settle({3}));
+        for (const Message& message : lossAfterAReconnect(table))
+            receive(message);
 
         const float bar = topBarOf(app);
 
